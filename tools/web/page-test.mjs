@@ -1,0 +1,236 @@
+// The web page played in headless Chromium as a player would: node page-test.mjs PAGE_FOLDER SHOTS.
+// Serves the folder on 127.0.0.1, clicks to play, presses the game's keys, and judges what the
+// canvas shows from screenshots (kept in SHOTS). Prints what it measured; exits 1 at the first
+// check that fails.
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { mkdirSync, readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { chromium } from "playwright-core";
+
+const [folder, shots] = process.argv.slice(2).map((p) => resolve(p));
+mkdirSync(shots, { recursive: true });
+
+function fail(why) {
+  throw new Error(why);
+}
+function check(ok, what) {
+  if (!ok) fail(what);
+  console.log(`web: ${what}`);
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Waits for a condition, polling, up to a time limit that only a broken page reaches.
+async function waitFor(what, condition, limitMs = 30000) {
+  const end = Date.now() + limitMs;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > end) fail(`gave up waiting: ${what}`);
+    await sleep(100);
+  }
+}
+
+// Python's static file server on a port the system picks, on the loopback address only.
+function serve(root) {
+  return new Promise((ready, failed) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root], {
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+    let said = "";
+    server.stdout.on("data", (chunk) => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port) ready({ server, url: `http://127.0.0.1:${port[1]}/` });
+    });
+    server.on("exit", (code) => failed(new Error(`the web server ended (${code})`)));
+  });
+}
+
+// How bright a screenshot is on average, 0 (black) to 1, by ImageMagick.
+function brightness(file) {
+  return Number(execFileSync("convert", [file, "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"]).toString());
+}
+// The share of pixels that differ between two screenshots of the same size.
+function difference(a, b) {
+  // compare writes the count on stderr, and exits 1 when the pictures differ.
+  const counted = spawnSync("compare", ["-metric", "AE", a, b, "null:"], { encoding: "utf8" });
+  const size = execFileSync("identify", ["-format", "%[fx:w*h]", a]).toString();
+  return Number(counted.stderr.trim().split(" ")[0]) / Number(size);
+}
+
+const { server, url } = await serve(folder);
+// Playwright gives Chromium a fresh profile of its own.
+const browser = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  args: [
+    "--no-sandbox",
+    "--autoplay-policy=no-user-gesture-required",
+    "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+  ],
+});
+let failed = false;
+try {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  // The game's frames: every picture it shows is one texture upload, made in the animation frame
+  // whose pass began that frame. The times are those of the passes' beginnings, on the clock the
+  // game reads.
+  await page.addInitScript(() => {
+    window.frameTimes = [];
+    let passBegan = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (pass) =>
+      request((time) => {
+        passBegan = performance.now();
+        pass(time);
+      });
+    for (const gl of [WebGLRenderingContext, WebGL2RenderingContext]) {
+      const upload = gl.prototype.texSubImage2D;
+      gl.prototype.texSubImage2D = function (...args) {
+        window.frameTimes.push(passBegan);
+        return upload.apply(this, args);
+      };
+    }
+  });
+
+  let shot = 0;
+  const canvas = page.locator("#canvas");
+  async function screenshot(name) {
+    const file = join(shots, `${String(++shot).padStart(2, "0")}-${name}.png`);
+    await canvas.screenshot({ path: file });
+    return file;
+  }
+  async function hold(key, ms) {
+    await page.keyboard.down(key);
+    await sleep(ms);
+    await page.keyboard.up(key);
+  }
+  const panelText = () => page.evaluate(() => (document.getElementById("panel").hidden ? "" : document.getElementById("line").textContent));
+
+  await page.goto(url);
+  check((await page.title()) === "QUORAX", 'the page is titled "QUORAX"');
+  await page.locator("#play").waitFor({ state: "visible" });
+  await page.evaluate(() => (window.notReloaded = true));
+  await page.locator("#panel").click();
+  const title = await waitFor("the title on the canvas", async () => {
+    await sleep(500);
+    const file = await screenshot("title");
+    return brightness(file) > 0.05 ? file : null;
+  });
+  check(true, `after the click the canvas shows the title (brightness ${brightness(title).toFixed(3)})`);
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  check(audio === "running", `the audio device is open, its context ${audio}`);
+  const titleHeap = await page.evaluate(() => Module.heapReached());
+  console.log(`web: the game reached ${(titleHeap / 1048576).toFixed(1)} MB of its heap on the title`);
+
+  await hold("F5", 200);
+  await waitFor("the story", async () => {
+    await sleep(300);
+    const file = await screenshot("story");
+    return difference(file, title) > 0.2 ? file : null;
+  });
+  check(await page.evaluate(() => window.notReloaded === true), "F5 shows the story and the page did not reload");
+  await hold("Enter", 200);
+  await waitFor("the title again", async () => {
+    await sleep(300);
+    return difference(await screenshot("title-again"), title) < 0.01;
+  });
+  check(true, "Enter goes back to the title");
+
+  await hold("F1", 200);
+  const land = await waitFor("land 1", async () => {
+    await sleep(300);
+    const file = await screenshot("land1");
+    return difference(file, title) > 0.2 && brightness(file) > 0.05 ? file : null;
+  });
+  check(true, "F1 held 0.2 s starts land 1");
+  await hold("ArrowRight", 2000);
+  const walked = await screenshot("land1-walked");
+  check(difference(walked, land) > 0.2, `Right held 2 s scrolls the land (${(100 * difference(walked, land)).toFixed(0)}% of pixels changed)`);
+
+  await hold("p", 100);
+  await sleep(300);
+  const paused = await screenshot("paused");
+  await sleep(1000);
+  check(difference(await screenshot("paused-later"), paused) === 0, "P pauses: two screenshots a second apart are identical");
+  await hold("p", 100);
+  await sleep(1000);
+  check(difference(await screenshot("resumed"), paused) > 0, "P resumes");
+
+  // Headless Chromium keeps every tab visible, whichever is in front: the tab is hidden and shown
+  // again as the browser does it, through the document's visibility and its event.
+  const showTab = (visible) =>
+    page.evaluate((visible) => {
+      Object.defineProperty(document, "hidden", { value: !visible, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: visible ? "visible" : "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, visible);
+  await showTab(false);
+  await sleep(500);
+  await showTab(true);
+  await sleep(300);
+  const back = await screenshot("hidden-back");
+  await sleep(1000);
+  check(difference(await screenshot("hidden-later"), back) === 0, "a hidden tab pauses the game");
+  await hold("p", 100);
+  await sleep(1000);
+  check(difference(await screenshot("hidden-resumed"), back) > 0, "P resumes");
+
+  // The pace: the time between the game's frames over 10 s of play (the death screen, should the
+  // hero fall meanwhile, shows a frame each time too).
+  await page.evaluate(() => (window.frameTimes = []));
+  await sleep(10000);
+  const times = await page.evaluate(() => window.frameTimes);
+  const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
+  const median = gaps[Math.floor(gaps.length / 2)];
+  const off = gaps.filter((gap) => Math.abs(gap - 1000 / 30) > 4).length / gaps.length;
+  const share = (100 * off).toFixed(1);
+  console.log(`web: ${gaps.length} frames in 10 s, ${median.toFixed(1)} ms apart (median), ${share}% off 33.3 ms by more than 4 ms`);
+  // A frame begins only once 30 ms have passed since the last began, by a clock of whole
+  // milliseconds; a busy machine may stretch the gaps, but never shorten them.
+  check(gaps[0] >= 29, `no frame came early (the shortest gap ${gaps[0].toFixed(1)} ms)`);
+  check(median < 70, "the game ran at least every fourth refresh");
+  const heap = await page.evaluate(() => ({ reached: Module.heapReached(), size: Module.HEAP8.length }));
+  check(heap.size === 64 * 1048576, `the heap is still 64 MB; the game reached ${(heap.reached / 1048576).toFixed(1)} MB of it in play`);
+
+  await hold("Escape", 200);
+  await waitFor("the ended panel", async () => (await panelText()) === "QUORAX has ended");
+  check(await page.locator("#again").isVisible(), 'Escape shows "QUORAX has ended" with a button to play again');
+  await page.screenshot({ path: join(shots, `${String(++shot).padStart(2, "0")}-ended.png`) });
+
+  check(errors.length === 0, `the console holds no error${errors.length ? ": " + errors.join(" | ") : ""}`);
+
+  // A damaged picture in the .data: the page shows the game's one line instead of a blank canvas.
+  const loader = readFileSync(join(folder, "quorax.js"), "utf8");
+  const picture = /"filename":"\/title\.bmp","start":(\d+)/.exec(loader);
+  check(picture !== null, "the page's data holds title.bmp");
+  const damaged = await context.newPage();
+  await damaged.route("**/quorax.data", async (route) => {
+    const response = await route.fetch();
+    const bytes = Buffer.from(await response.body());
+    bytes.write("XX", Number(picture[1])); // no longer a bitmap's signature
+    await route.fulfill({ response, body: bytes });
+  });
+  await damaged.goto(url);
+  await damaged.locator("#play").waitFor({ state: "visible" });
+  await damaged.locator("#panel").click();
+  await damaged.locator("#again").waitFor({ state: "visible" });
+  const said = await damaged.locator("#line").textContent();
+  check(/^quorax: start-up failed: title\.bmp: .+/.test(said), `a damaged title.bmp shows "${said}" on the page`);
+} catch (error) {
+  console.error(`web: FAILED: ${error.message}`);
+  failed = true;
+} finally {
+  await browser.close();
+  server.kill();
+}
+process.exitCode = failed ? 1 : 0;
