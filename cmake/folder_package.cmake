@@ -3,12 +3,12 @@
 # LIBRARY_PREFIX by the scripts that built them) and the font's, and a target that packs a fresh
 # install of the folder. Read after tools/, whose generators list the files the game reads.
 
-# quorax_folder_package(TARGET ARCHIVE LIBRARY_PREFIX MODE FORMAT [FOLDER NAME] [BESIDE FILES...]):
-# the install rules, and TARGET, which packs the folder NAME (by default quorax-<version>), with
-# FILES beside it, into ARCHIVE with `cmake -E tar MODE ARCHIVE --format=FORMAT` (cf and zip, or
-# czf and gnutar).
-function(quorax_folder_package target archive library_prefix mode format)
-  cmake_parse_arguments(PARSE_ARGV 5 arg "" FOLDER BESIDE)
+# quorax_folder_package(TARGET ARCHIVE LIBRARY_PREFIX [FOLDER NAME] [BESIDE FILES...]): the install
+# rules, and TARGET, which packs the folder NAME (by default quorax-<version>), with FILES beside
+# it, into ARCHIVE (a .zip or a .tar.gz) with tools/pack.sh, the same bytes from every build of the
+# same files.
+function(quorax_folder_package target archive library_prefix)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" FOLDER BESIDE)
   install(TARGETS quorax RUNTIME DESTINATION .)
   install(DIRECTORY ${library_prefix}/licenses/ DESTINATION licenses)
   # Debian's copyright file of the font holds its licence.
@@ -34,7 +34,7 @@ function(quorax_folder_package target archive library_prefix mode format)
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${archive}
     COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}/${folder} --strip
     ${copy_beside}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${stage} ${CMAKE_COMMAND} -E tar ${mode} ${archive} --format=${format} ${folder} ${beside}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/pack.sh ${archive} ${stage} ${folder} ${beside}
     COMMENT "Packing ${archive}"
     VERBATIM)
   add_dependencies(${target} quorax assets)

@@ -1,6 +1,7 @@
 # Sourced by the builds for other systems than this one (tools/windows/build.sh, tools/web/build.sh,
 # tools/linux/portable.sh): the two steps they all take before building the game. Run from the
-# repository's top folder.
+# repository's top folder. With them come the settings that make their downloads reproducible.
+source "$(dirname "${BASH_SOURCE[0]}")/reproducible.sh"
 
 # native_data: the generators run on this machine only, so the data files come from a native build:
 # sets native to its folder (QUORAX_NATIVE_BUILD, by default build-native/) and makes the files

@@ -3,7 +3,8 @@
 # --tests adds what the tests need, --windows what the Windows cross build and its Wine tests need,
 # --web what the web page's build and its tests in headless Chromium need, --linux what the portable
 # Linux folder's build and its tests in bare Debian systems need, --arm64 what the arm64 cross build
-# (its package, its portable folder and the handheld zip) and its tests under qemu need.
+# (its package, its portable folder and the handheld zip) and its tests under qemu need, --release
+# what tools/release.sh needs to build every download, and diffoscope to compare two releases.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -37,9 +38,10 @@ case "${1:-}" in
 --web) packages+=("${web[@]}") ;;
 --linux) packages+=("${linux[@]}") ;;
 --arm64) packages+=("${arm64[@]}") ;;
+--release) packages+=("${windows[@]}" "${web[@]}" "${arm64[@]}" diffoscope-minimal) ;;
 esac
 case "${1:-}" in
---tests | --arm64)
+--tests | --arm64 | --release)
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     dpkg --add-architecture arm64
     apt-get update

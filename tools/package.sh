@@ -7,6 +7,7 @@
 # for tools/arm64/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/reproducible.sh
 arch=${1:-} build=${2:-build-package}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cross=(-DBUILD_TESTING=OFF) targets=(quorax icons packaging_files)
@@ -33,7 +34,9 @@ eval "$(dpkg-buildflags --export=sh)"
   # with the quorax target, as tools/play.sh relies on too.
   cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
   rm -f "$build"/quorax_*.deb
-  (cd "$build" && cpack -G DEB)
+  # CPack keeps the modes of the folders it installs into, which the umask makes; its times are
+  # SOURCE_DATE_EPOCH's (tools/reproducible.sh).
+  (cd "$build" && umask 022 && cpack -G DEB)
 } >&2
 deb=$(ls "$build"/quorax_*.deb)
 lintian --fail-on error --display-info "$deb" >&2

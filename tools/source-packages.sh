@@ -1,5 +1,6 @@
 # Sourced by the scripts that build libraries from Debian's own source packages into a prefix kept
 # outside the build tree (tools/windows/deps.sh, tools/web/deps.sh, tools/linux/deps.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/reproducible.sh"
 
 # source_versions PACKAGES...: the names of the .dsc files apt would fetch now, which carry the
 # exact versions; fails when apt does not know their sources (no deb-src entry).
@@ -40,6 +41,7 @@ open_prefix() {
   exec 3>&1 1>&2
   echo "$(basename "$0"): building the libraries into $prefix"
   building=$work/stage$prefix
+  map_build_paths "$work"
   mkdir -p "$building" "$(dirname "$prefix")"
 }
 

@@ -2,7 +2,8 @@
 # Builds the game and runs every test twice: in a plain build and under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the fuzzers, the soak, the installed package, the Windows zip
 # under Wine, the web page in headless Chromium, the portable Linux folder in bare Debian systems
-# and the arm64 builds under qemu; fails if any of them leaves something in the temporary folder.
+# and the arm64 builds under qemu, then packs every download again to see it come out the same
+# bytes; fails if any of them leaves something in the temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh --tests
@@ -25,4 +26,6 @@ QUORAX_NATIVE_BUILD=build-test bash tools/web/test.sh
 QUORAX_NATIVE_BUILD=build-test bash tools/linux/test.sh
 # And the arm64 package and portable folder.
 QUORAX_NATIVE_BUILD=build-test bash tools/arm64/test.sh
+# Every download those made, packed again under another umask, time zone and locale.
+QUORAX_NATIVE_BUILD=build-test bash tools/repack-test.sh
 no_new_leftovers "$before"

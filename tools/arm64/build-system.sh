@@ -5,7 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../linux/bare-system.sh"
 
 build_tools=(crossbuild-essential-arm64 cmake make pkg-config dpkg-dev patch xz-utils
-  wayland-protocols libwayland-bin)
+  wayland-protocols libwayland-bin zip)
 # SDL's CMake leaves out, without a word, every back end whose headers it does not find. Debian 11
 # has no libdecor: under Wayland the game's window then has the compositor's decorations or none.
 sdl_back_ends=(libx11-dev libxext-dev libxcursor-dev libxi-dev libxrandr-dev libxfixes-dev
@@ -35,7 +35,8 @@ build_system() {
 
 # in_system SYSTEM COMMAND...: runs COMMAND in SYSTEM as root, with /proc, /tmp, this machine's
 # font, the cache folder and the folders named in SHARED (space-separated) at the same paths as
-# here. The mounts are made in a mount namespace of the command's own, so none outlives it.
+# here, and this build's SOURCE_DATE_EPOCH. The mounts are made in a mount namespace of the
+# command's own, so none outlives it.
 in_system() {
   local system=$1 cache
   shift
@@ -50,6 +51,6 @@ in_system() {
     done
     mount -t proc proc "$system/proc"
     exec chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-      QUORAX_CACHE="$cache" "$@"
+      QUORAX_CACHE="$cache" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" "$@"
   ' in_system "$system" "$cache" "$@"
 }

@@ -33,8 +33,10 @@ archive() {
   shift
   local objects=$work/objects$variant/$name
   mkdir -p "$objects" "$building/lib$variant"
-  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c \
-    'emcc -O2 "$@" -c "{}" -o "$0/$(echo "{}" | md5sum | cut -c1-12).o"' "$objects" "${variant_flags[@]}" "${flags[@]}"
+  # Each object named after its source's path in the temporary folder, the same in every build:
+  # the names give the archive's order, and so the order of the code in the program.
+  (cd "$work" && printf '%s\n' "${@#"$work"/}" | xargs -P "$jobs" -I{} sh -c \
+    'emcc -O2 $CFLAGS "$@" -c "{}" -o "$0/$(echo "{}" | md5sum | cut -c1-12).o"' "$objects" "${variant_flags[@]}" "${flags[@]}")
   emar rcs "$building/lib$variant/lib$name.a" "$objects"/*.o
 }
 
@@ -74,7 +76,7 @@ for variant in "" /threads; do
 
   # FreeType through its own CMake build: plain TrueType fonts, no compression or shaping libraries.
   emcmake cmake -S "$freetype" -B "$work/freetype$variant" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="${variant_flags[*]}" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="lib$variant" \
+    -DCMAKE_C_FLAGS="$CFLAGS ${variant_flags[*]}" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="lib$variant" \
     -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   cmake --build "$work/freetype$variant" -j"$jobs"

@@ -15,6 +15,8 @@ versions=$(source_versions "${sources[@]}")
 open_prefix windows "$versions
 $(cat "$0" "$toolchain" "$(dirname "$0")/../source-packages.sh")"
 jobs=$(nproc)
+# The DLLs without libgcc's DLL; CMake adds the toolchain's own linker flags to these.
+export LDFLAGS=-static-libgcc
 
 # build SOURCE_FOLDER CMAKE_OPTIONS...: a release build installed into the prefix.
 build() {
@@ -22,8 +24,7 @@ build() {
   shift
   cmake -S "$src" -B "$src/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQUORAX_WINDOWS_PREFIX="$building" -DCMAKE_PREFIX_PATH="$building" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_SHARED_LINKER_FLAGS=-static-libgcc "$@"
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$src/build-windows" -j"$jobs"
   DESTDIR=$work/stage cmake --install "$src/build-windows"
 }
