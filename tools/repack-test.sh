@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
-export QUORAX_NATIVE_BUILD=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
+QUORAX_NATIVE_BUILD=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
+export QUORAX_NATIVE_BUILD
 source tools/reproducible.sh
 source tools/arm64/build-system.sh
 differ=0
