@@ -23,7 +23,7 @@ started=$SECONDS
 rm -rf "$out"
 mkdir -p "$out/logs"
 git clone -q --no-local "$repo" "$source"
-git -C "$source" checkout -q --detach "$(git rev-parse HEAD)"
+git -C "$source" -c advice.detachedHead=false checkout -q --detach "$(git rev-parse HEAD)"
 
 # step NAME COMMAND...: runs COMMAND in the clone with its output in logs/NAME.log, saying so on one
 # line; the end of the log is shown when it fails.

@@ -18,7 +18,7 @@ other=$(mktemp -d /tmp/quorax-second-builder.XXXXXXXXXX)
 trap 'rm -rf "$other"' EXIT
 mkdir "$other/home"
 git clone -q --no-local "$repo" "$other/elsewhere"
-git -C "$other/elsewhere" checkout -q --detach "$(git rev-parse HEAD)"
+git -C "$other/elsewhere" -c advice.detachedHead=false checkout -q --detach "$(git rev-parse HEAD)"
 echo "reproduce: building again in $other/elsewhere"
 (
   umask 0077
