@@ -25,6 +25,6 @@ in_system "$system" /bin/sh -ec "cd '$repo'
   cmake -S . -B '$build' -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUORAX_PORTABLE=ON -DQUORAX_HANDHELD=ON \
     -DQUORAX_PORTABLE_PREFIX='$prefix' -DCMAKE_PREFIX_PATH='$prefix' -DQUORAX_NATIVE_BUILD='$native'
-  cmake --build '$build' -j$(nproc) --target quorax quorax-sim
+  cmake --build '$build' -j$(nproc) --target quorax quorax-sim sdl_beside
   cmake --build '$build' --target handheld_zip"
 ls "$build"/quorax-*-handheld-arm64.zip

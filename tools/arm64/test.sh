@@ -27,7 +27,8 @@ echo "arm64: every cross-built GoogleTest program passed under qemu"
 
 source tools/same-replays.sh
 for build in debian portable handheld; do
-  sim() { (cd "build-arm64/$build/bin" && ./quorax-sim --trace "$1"); }
+  # The handheld build's SDL is in bin/lib/, as in its zip.
+  sim() { (cd "build-arm64/$build/bin" && LD_LIBRARY_PATH=lib ./quorax-sim --trace "$1"); }
   same_replays "arm64 $build" "$native" "$work" sim
 done
 
