@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds this commit's release a second time the way another builder would, and compares it with
 # the one in build-release/ (made first by tools/release.sh when it is missing): from another
-# clone, in a folder of another name and length, later, under another umask, time zone, locale and
+# clone, in a folder of another name and length (in TMPDIR), later, under another umask, time zone, locale and
 # HOME, with an empty library cache, so that every library is built again. It compares the two
 # buildinfo files first (other tool versions make other bytes, and it says so), then every
 # download, naming each that differs with diffoscope's outline of where. Run as root; it takes
@@ -14,7 +14,7 @@ if [ ! -f "$first/SHA256SUMS" ] || [ "$(git -C "$first/source" rev-parse HEAD 2>
   bash tools/release.sh
 fi
 bash tools/install-packages.sh --release >/dev/null
-other=$(mktemp -d /tmp/quorax-second-builder.XXXXXXXXXX)
+other=$(mktemp -d "${TMPDIR:-/tmp}/quorax-second-builder.XXXXXXXXXX")
 trap 'rm -rf "$other"' EXIT
 mkdir "$other/home"
 git clone -q --no-local "$repo" "$other/elsewhere"
