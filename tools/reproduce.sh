@@ -2,10 +2,10 @@
 # Builds this commit's release a second time the way another builder would, and compares it with
 # the one in build-release/ (made first by tools/release.sh when it is missing): from another
 # clone, in a folder of another name and length (in TMPDIR), later, under another umask, time
-# zone, locale and HOME, with an empty library cache, so that every library is built again. It compares the two
-# buildinfo files first (other tool versions make other bytes, and it says so), then every
-# download, naming each that differs with diffoscope's outline of where. Run as root; it takes
-# as long as a release with nothing cached. Exits 0 when every download is the same.
+# zone, locale and HOME, with an empty library cache, so that every library is built again. It
+# compares the two buildinfo files first (other tool versions make other bytes, and it says so),
+# then every download, naming each that differs with diffoscope's outline of where. Run as root;
+# it takes as long as a release with nothing cached. Exits 0 when every download is the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
