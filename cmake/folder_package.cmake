@@ -32,7 +32,9 @@ function(quorax_folder_package target archive library_prefix)
   endif()
   add_custom_target(${target}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${archive}
-    COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}/${folder} --strip
+    # strip stamps a Windows program with the time, SOURCE_DATE_EPOCH's where that is set.
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/reproducible.sh
+            ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}/${folder} --strip
     ${copy_beside}
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/pack.sh ${archive} ${stage} ${folder} ${beside}
     COMMENT "Packing ${archive}"

@@ -1,6 +1,7 @@
 # Sourced by every script that builds a download (through tools/build-steps.sh, and by
 # tools/package.sh): what makes two builds of the same commit give the same bytes, wherever and
-# whenever they run. The archives themselves are packed by tools/pack.sh.
+# whenever they run. The archives themselves are packed by tools/pack.sh. Run as
+# "bash reproducible.sh COMMAND...", it runs COMMAND with these settings.
 
 # The one time every build stamps into what it makes (the archives' file times, the Debian
 # package's): the last commit's, unless the caller gives one; sources outside git take their top
@@ -18,3 +19,5 @@ map_build_paths() {
   export CFLAGS="${CFLAGS:+$CFLAGS }-ffile-prefix-map=$1=/build"
   export CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }-ffile-prefix-map=$1=/build"
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then exec "$@"; fi
