@@ -5,10 +5,10 @@
 set -u
 game=$1
 if [ "${2:-}" != --inside ]; then
-  for tool in xvfb-run xdotool xprop import compare openbox xmessage; do
+  for tool in Xvfb xdotool xprop import compare openbox xmessage; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$game" --inside
+  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" --inside
 fi
 
 work=$(mktemp -d)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The real game in a real window under Xvfb: the title shows, F1 starts play, Escape ends the
-# program with exit code 0. Exit 77 (skipped) without xvfb-run or xdotool.
+# program with exit code 0. Exit 77 (skipped) without Xvfb or xdotool.
 set -u
 game=$1
 if [ "${2:-}" != --inside ]; then
-  for tool in xvfb-run xdotool import convert compare; do
+  for tool in Xvfb xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$game" --inside
+  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" --inside
 fi
 
 work=$(mktemp -d)

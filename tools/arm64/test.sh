@@ -53,7 +53,7 @@ source tools/linux/bare-system.sh
 bookworm=$(bare_system bookworm arm64 libx11-6,libxext6)
 trixie=$(bare_system trixie arm64 libx11-6,libxext6)
 bullseye=$(bare_system bullseye arm64 libx11-6,libxext6)
-play() { xvfb-run -a -s '-ac -screen 0 1024x768x24' bash tools/linux/play-test.sh "$@"; }
+play() { bash tests/support/xvfb.sh '-ac -screen 0 1024x768x24' bash tools/linux/play-test.sh "$@"; }
 play "$bookworm" "$deb" '' arm64-package-debian12 "$repo/build-arm64"
 play "$trixie" "$deb" '' arm64-package-debian13 "$repo/build-arm64"
 play "$bookworm" "$tarball" "$repo/build-arm64/portable/bin/quorax-sim" arm64-portable-debian12 "$repo/build-arm64"

@@ -75,4 +75,4 @@ echo "windows: quorax.exe --version prints \"$version\" and \"$(sed -n 2p <<<"$s
 # Wine's desktop process, started without a display for the tests above, must start anew in Xvfb.
 wineserver -k 2>/dev/null || true
 wineserver -w
-xvfb-run -a -s '-screen 0 800x600x24' bash "$repo/tools/windows/play-test.sh" "$game" "$work/elsewhere" "$repo/build-windows"
+bash "$repo/tests/support/xvfb.sh" '-screen 0 800x600x24' bash "$repo/tools/windows/play-test.sh" "$game" "$work/elsewhere" "$repo/build-windows"
