@@ -4,8 +4,9 @@
 # clone, in a folder of another name and length (in TMPDIR), later, under another umask, time
 # zone, locale and HOME, with an empty library cache, so that every library is built again. It
 # compares the two buildinfo files first (other tool versions make other bytes, and it says so),
-# then every download, naming each that differs with diffoscope's outline of where. Run as root;
-# it takes as long as a release with nothing cached. Exits 0 when every download is the same.
+# then every download, naming each that differs with diffoscope's outline of where, and keeps the
+# second build's downloads in build-reproduce/ when any differs. Run as root; it takes as long as
+# a release with nothing cached. Exits 0 when every download is the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -45,7 +46,13 @@ while read -r sum name; do
   fi
 done <"$first/SHA256SUMS"
 if [ $differ -gt 0 ]; then
-  echo "reproduce: $differ of the downloads differ"
+  # The second build's folder goes with this script; what it made is kept for a closer look.
+  kept=$repo/build-reproduce
+  rm -rf "$kept"
+  mkdir "$kept"
+  find "$second" -maxdepth 1 -type f -exec cp -t "$kept" {} +
+  cp -r "$second/logs" "$kept/"
+  echo "reproduce: $differ of the downloads differ; the second build's are kept in $kept"
   exit 1
 fi
 echo "reproduce: every download is the same bytes; SHA256SUMS:"

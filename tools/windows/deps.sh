@@ -29,10 +29,28 @@ build() {
   DESTDIR=$work/stage cmake --install "$src/build-windows"
 }
 
+# link_dlls_directly: has every program and DLL linked against these libraries read the DLL itself
+# (GNU ld can) instead of its import library. ld orders the DLLs a program imports by the paths of
+# the import libraries it read, so SDL2.dll came before or after KERNEL32.dll as this prefix lay
+# before or after /usr, and the same sources gave other bytes in another folder. From the DLLs the
+# order is the same wherever the prefix lies.
+link_dlls_directly() {
+  local targets
+  mapfile -t targets < <(grep -l 'IMPORTED_IMPLIB_RELEASE' "$building"/lib/cmake/*/*-release.cmake)
+  # shellcheck disable=SC2016  # ${_IMPORT_PREFIX} is CMake's, in the file
+  sed -i 's|IMPORTED_IMPLIB_RELEASE "${_IMPORT_PREFIX}/lib/lib\(.*\)\.dll\.a"|IMPORTED_IMPLIB_RELEASE "${_IMPORT_PREFIX}/bin/\1.dll"|' "${targets[@]}"
+  if grep -n 'IMPORTED_IMPLIB_RELEASE.*\.dll\.a' "${targets[@]}"; then
+    echo "$(basename "$0"): these targets still link import libraries" >&2
+    return 1
+  fi
+}
+
 sdl=$(fetch libsdl2)
 build "$sdl" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF
 licence SDL2 "$sdl/LICENSE.txt"
+link_dlls_directly
 
 build_sdl_companions
+link_dlls_directly
 
 close_prefix "$versions"
