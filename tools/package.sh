@@ -39,5 +39,9 @@ eval "$(dpkg-buildflags --export=sh)"
   (cd "$build" && umask 022 && cpack -G DEB)
 } >&2
 deb=$(ls "$build"/quorax_*.deb)
-lintian --fail-on error --display-info "$deb" >&2
+# lintian leaves a file of its ELF checks in the temporary folder at every run: given one of its
+# own, removed after it.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+TMPDIR=$scratch lintian --fail-on error --display-info "$deb" >&2
 echo "$deb"
