@@ -6,7 +6,9 @@
 #   itself (-displayfd);
 # - a server that resets whenever its last client leaves (a check run in a loop, before the window
 #   manager is up) refuses a client that connects during the reset: -noreset.
+# Exits 77, a test's "skipped", when there is no Xvfb.
 set -u
+command -v Xvfb >/dev/null || { echo "skipped: Xvfb is missing"; exit 77; }
 server_args=$1
 shift
 log=$(mktemp)
