@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/pause.h"
+#include "app/screen_choices.h"
 #include "app/screens.h"
 #include "display/display.h"
 #include "game/game_frame.h"
@@ -10,6 +11,7 @@
 #include "input/keyboard.h"
 #include "input/touch.h"
 #include "sound/music.h"
+#include "sound/sound.h"
 
 bool RunFrameFunction(int state) {
     switch (state) {
@@ -25,28 +27,6 @@ bool RunFrameFunction(int state) {
     }
 }
 
-int PadStartKey(int state) {
-    switch (state) {
-    case GameStateTitle: return DIK_F1;
-    case GameStatePlay: return DIK_PAUSE;
-    case GameStateDeath:
-    case GameStateWin:
-    case GameStateStory: return DIK_RETURN;
-    default: return -1;
-    }
-}
-
-TouchSet TouchSetFor(int state) {
-    switch (state) {
-    case GameStateTitle: return TouchSetTitle;
-    case GameStatePlay: return TouchSetPlay;
-    case GameStateDeath:
-    case GameStateWin:
-    case GameStateStory: return TouchSetBack;
-    default: return TouchSetNone;
-    }
-}
-
 void MainWindowProc(const WindowMessage& msg) {
     switch (msg.message) {
     case WM_CLOSE:  // the close button: the window goes the way Escape sends it
@@ -56,10 +36,12 @@ void MainWindowProc(const WindowMessage& msg) {
         RepaintPause();
         break;
     case WM_PAINT: RepaintPause(); break;  // otherwise the next frame draws everything anyway
-    case WM_KILLFOCUS: PauseForWindow(); break;
+    case WM_KILLFOCUS:
+    case WM_PADGONE: PauseForWindow(); break;
     case WM_SIZE:
         if (msg.wParam == SIZE_MINIMIZED) PauseForWindow();
         break;
+    case WM_AUDIOGONE: ReopenSound(); break;
     default: break;
     }
 }
@@ -68,6 +50,19 @@ namespace {
 
 bool MusicKeyHeld = false;
 bool FrameShown = false;  // this pass ran a frame function, whose present waited for the refresh
+bool PassEnded = false;
+uint32_t PassEnd = 0;     // when the last pass's work was done
+
+// The pads' choices are those of the screen the next frame shows.
+void NameScreenForPads() { SetPadChoices(ChoicesFor(GameState), FirstFocus(GameState)); }
+
+// A pass that starts long after the last one ended finds the process was stopped (a handheld or
+// a laptop asleep): play waits for the player rather than going on under a sleepy hand. The
+// missed frames are never run: the frame clock starts afresh from now.
+void PauseAfterSleep() {
+    const uint32_t now = GetClock();
+    if (PassEnded && now - PassEnd > SleepGap) PauseForWindow();
+}
 
 // M switches the music once per press, on every screen, whatever the frame function reads.
 void MusicKeyStep() {
@@ -79,6 +74,7 @@ void MusicKeyStep() {
 }  // namespace
 
 bool MainLoopPass(int* exitCode) {
+    PauseAfterSleep();
     WindowMessage msg;
     if (PeekWindowMessage(&msg)) {
         if (msg.message == WM_QUIT) {
@@ -88,13 +84,18 @@ bool MainLoopPass(int* exitCode) {
         MainWindowProc(msg);
     }
     FrameShown = false;
-    if (!FrameDue()) return true;
-    StartClock();
-    SetPadStartKey(PadStartKey(GameState));
-    SetTouchSet(TouchSetFor(GameState));
-    if (!PauseStep()) FrameShown = RunFrameFunction(GameState);
-    MusicKeyStep();
-    UpdateMusic();  // the piece the frame asked for, from the picture it has just shown
+    PassEnded = false;
+    if (FrameDue()) {
+        StartClock();
+        NameScreenForPads();
+        SetTouchSet(TouchSetFor(GameState), ChoicesFor(GameState));
+        if (!PauseStep()) FrameShown = RunFrameFunction(GameState);
+        NameScreenForPads();
+        MusicKeyStep();
+        UpdateMusic();  // the piece the frame asked for, from the picture it has just shown
+    }
+    PassEnd = GetClock();
+    PassEnded = true;
     return true;
 }
 

@@ -3,16 +3,14 @@
 // the frame function that GameState selects (none while play is paused). On the desktop every
 // pass ends in WaitForNextPass; a driver that is called once per displayed picture (a browser's
 // animation frames) calls MainLoopPass alone.
-#include "input/touch_layout.h"
+#include <cstdint>
+
 #include "input/window_messages.h"
 
 // Runs one frame function for the given state; a value outside 0..4 runs none (false).
 bool RunFrameFunction(int state);
-// What a gamepad's Start means on the screen of that state: F1 on the title, Pause in play,
-// Enter on the story, death and win screens.
-int PadStartKey(int state);
-// The touch controls the screen of that state shows.
-TouchSet TouchSetFor(int state);
+// A pass starting more than this long after the last one ended pauses play (milliseconds).
+constexpr uint32_t SleepGap = 1000;
 // The window procedure: what one message does.
 void MainWindowProc(const WindowMessage& msg);
 // Paces frames by the refresh the display measured, or by the clock where it offers none that

@@ -1,9 +1,12 @@
 #include "app/pause.h"
 
+#include "app/prompts.h"
+
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game_state.h"
 #include "input/frame_clock.h"
+#include "input/input_device.h"
 #include "input/keyboard.h"
 #include "input/touch.h"
 #include "input/window_messages.h"
@@ -17,11 +20,10 @@ namespace {
 // is as sure to be seen as in play.
 constexpr uint32_t PausedPassTime = 30;
 constexpr COLORREF TitleColour = 0x30C8FF;  // gold: red 255, green 200, blue 48
-constexpr COLORREF HintColour = 0xFFFFFF;
 constexpr int TitleSize = 40;
-constexpr int HintSize = 14;
 
 bool ToggleHeld = false;
+InputDevice bannerDevice = InputDevice::Keyboard;  // the device the banner's line names
 
 void DrawCentred(const char* text, int y, int size, COLORREF colour)
 {
@@ -41,7 +43,8 @@ void DrawPauseBanner()
     FillSurface(back, 0, &band);
     FillSurface(back, edge, &bottom);
     DrawCentred("PAUSED", 106, TitleSize, TitleColour);
-    DrawCentred("P, PAUSE OR START: PLAY ON     ESC: QUIT", 166, HintSize, HintColour);
+    DrawPausePrompt(162, back);
+    bannerDevice = DeviceInHand();
 }
 
 void BeginPause()
@@ -77,6 +80,11 @@ bool PauseStep()
     }
     if (!GamePaused) return false;
     if (KeyDownNow(VK_ESCAPE)) PostWindowMessage(WM_DESTROY);
+    // The player picked up another device: the banner names its controls.
+    if (DeviceInHand() != bannerDevice) {
+        DrawPauseBanner();
+        FlipDisplay();
+    }
     IdleMilliseconds(PausedPassTime);
     return true;
 }

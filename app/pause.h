@@ -1,6 +1,7 @@
 #pragma once
 // Pausing play. P or Pause toggles it (a gamepad's Start stands for Pause in play); the window
-// losing the input focus or being minimised starts it, and it lasts until the player goes on.
+// losing the input focus or being minimised, the pad in use pulled out or the process waking
+// from sleep starts it, and it lasts until the player goes on.
 // While paused no game frame runs: the last picture stays with a banner over it, the sounds
 // hold and the loop sleeps. The title, story, death and win screens never pause.
 
@@ -10,7 +11,7 @@ extern bool GamePaused;
 // (it toggled the pause, or play is paused). The keys are looked at in every pass, on every
 // screen, so that a key still held from another screen is no press in play.
 bool PauseStep();
-// The window lost the focus or was minimised.
+// The window lost the focus or was minimised, a pad was pulled out, the process slept.
 void PauseForWindow();
 // Presents the paused picture again, after the window was exposed or switched.
 void RepaintPause();

@@ -1,11 +1,15 @@
 // The title, story, death and win screens: one full-screen picture each and the keys that leave.
 #include "app/screens.h"
 
+#include "app/prompts.h"
+#include "app/screen_choices.h"
+
 #include "display/display.h"
 #include "game/assets.h"
 #include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/world.h"
+#include "input/gamepad.h"
 #include "input/keyboard.h"
 #include "input/window_messages.h"
 #include "sound/music.h"
@@ -38,11 +42,13 @@ void JumpToSegment(const SegmentJump& jump)
     ShiftEnemyObjectsX(jump.worldShift);
 }
 
-void ShowPicture(BlitterObject* picture)
+// Where the story, death and win screens name the control that goes back: below their art.
+constexpr int BackPromptY = 398;
+
+void DrawPicture(BlitterObject* picture)
 {
     FillSurface(TheDisplay.backSurface, 0, nullptr);
     DrawBlitterObject(picture, TheDisplay.backSurface);
-    FlipDisplay();
 }
 
 // Story, death and win: Enter goes back to the title.
@@ -51,7 +57,9 @@ int PictureScreenFrame(BlitterObject* picture, int music)
     PlayMusic(music);
     if (KeyDownNow(VK_ESCAPE)) PostWindowMessage(WM_DESTROY);
     if (KeyDownNow(VK_RETURN)) GameState = GameStateTitle;
-    ShowPicture(picture);
+    DrawPicture(picture);
+    DrawBackPrompt(BackPromptY, TheDisplay.backSurface);
+    FlipDisplay();
     return 1;
 }
 
@@ -78,8 +86,13 @@ int TitleScreenFrame()
     }
     if (KeyDownNow(VK_F5)) GameState = GameStateStory;
     // The land play starts in; a jump's tile set follows in the first game frame, with the same theme.
-    if (GameState == GameStatePlay) PlayLandMusic(SegmentNumber);
-    ShowPicture(&TitlePicture);
+    if (GameState == GameStatePlay) {
+        PlayLandMusic(SegmentNumber);
+        NoteLandStarted(SegmentNumber);
+    }
+    DrawPicture(&TitlePicture);
+    DrawTitlePrompts(PadChoiceFocus(), TheDisplay.backSurface);
+    FlipDisplay();
     return 1;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Status text, the pause banner's two lines, the touch controls' labels: every size the program
 // draws, each opened once.
-constexpr int MaxFontSizes = 4;
+constexpr int MaxFontSizes = 8;  // the status line, the banners, the prompts and the touch labels
 
 struct SizedFont {
     int size = 0;

@@ -11,8 +11,13 @@
 
 namespace {
 
-constexpr const char* Labels[ControlCount] = {"",       "",       "",       "",       "JUMP",  "FIRE", "PUNCH",
-                                              "",       "LAND 1", "LAND 2", "LAND 3", "LAND 4", "STORY", "BACK"};
+// Play's buttons; a screen's choices carry their names in its table.
+constexpr const char* PlayLabels[ControlCount] = {"", "", "", "", "JUMP", "FIRE", "PUNCH"};
+
+const char* LabelText(int control) {
+    const char* name = TouchChoiceName(control);
+    return *name ? name : PlayLabels[control] ? PlayLabels[control] : "";
+}
 
 // Light and faint at rest, gold while held. Over the picture, which shows through, a dark plate
 // at rest keeps the labels readable on any picture, and the edges are fainter.
@@ -135,7 +140,7 @@ SDL_Texture* LabelTexture(SDL_Renderer* renderer, int control) {
     if (labelsOwner != renderer) ReleaseTouchDrawing();
     labelsOwner = renderer;
     if (!labels[control]) {
-        SDL_Surface* text = RenderLabel(Labels[control]);
+        SDL_Surface* text = RenderLabel(LabelText(control));
         if (!text) return nullptr;
         labels[control] = SDL_CreateTextureFromSurface(renderer, text);
         SDL_FreeSurface(text);
@@ -146,7 +151,7 @@ SDL_Texture* LabelTexture(SDL_Renderer* renderer, int control) {
 
 // The label centred, as tall as a share of the button, narrower than the button.
 void Label(SDL_Renderer* renderer, int control, const Area& area, SDL_Color colour, float share) {
-    SDL_Texture* texture = *Labels[control] ? LabelTexture(renderer, control) : nullptr;
+    SDL_Texture* texture = *LabelText(control) ? LabelTexture(renderer, control) : nullptr;
     int width = 0, height = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || height == 0) return;
     float h = area.h * share, w = width * h / height;

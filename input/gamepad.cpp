@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/keyboard.h"
+#include "input/window_messages.h"
 
 namespace {
 
@@ -22,22 +23,32 @@ struct ButtonKey {
     int code;
 };
 
-constexpr ButtonKey ButtonKeys[] = {
+// In play.
+constexpr ButtonKey PlayButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
     {SDL_CONTROLLER_BUTTON_A, DIK_UP},           {SDL_CONTROLLER_BUTTON_X, DIK_SPACE},
-    {SDL_CONTROLLER_BUTTON_B, DIK_RMENU},
+    {SDL_CONTROLLER_BUTTON_B, DIK_RMENU},        {SDL_CONTROLLER_BUTTON_START, DIK_PAUSE},
 };
+
+// A press is stamped with its screen (play's is nullptr, it has no table) when a frame first
+// looks at it, so that it belongs to the screen it was first seen on, however the events and the
+// frames interleave. Until then it is marked as not yet seen.
+const ScreenChoice NotYetSeen{-1, -1, ""};
 
 struct Pad {
     SDL_GameController* controller;
-    bool startDown;
-    int startMeans;  // the key Start stood for when it went down
+    InputDevice kind;
+    // The screen each button went down on: it acts there only.
+    const ScreenChoice* pressedOn[SDL_CONTROLLER_BUTTON_MAX];
+    int takes;             // the key of the choice A or Start took when it went down
+    int stickX, stickY;    // which way the stick was last pushed: -1, 0, 1
 };
 
 std::vector<Pad> pads;
 bool started = false;
-int startKey = -1;
+ScreenChoices screen;  // the choices of the screen on show
+int focus = 0;
 std::string mappingFile;  // where the player can put a mapping line; empty: none is read
 std::string mappingError;
 
@@ -46,35 +57,97 @@ bool Held(SDL_GameController* pad, SDL_GameControllerButton button)
     return SDL_GameControllerGetButton(pad, button) != 0;
 }
 
-void AddKeysOf(Pad& held, uint8_t keys[256])
+// Held, by a press that began on the screen on show.
+bool Acts(const Pad& pad, SDL_GameControllerButton button)
 {
-    SDL_GameController* pad = held.controller;
-    for (const ButtonKey& pair : ButtonKeys) {
-        if (Held(pad, pair.button)) keys[pair.code] = 0x80;
+    return Held(pad.controller, button) && pad.pressedOn[button] == screen.items;
+}
+
+void StampPresses(Pad& pad)
+{
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        const auto which = static_cast<SDL_GameControllerButton>(button);
+        if (pad.pressedOn[button] != &NotYetSeen || !Held(pad.controller, which)) continue;
+        pad.pressedOn[button] = screen.items;
+        if (screen.count > 0 && (which == SDL_CONTROLLER_BUTTON_A || which == SDL_CONTROLLER_BUTTON_START))
+            pad.takes = screen.items[focus].key;
     }
-    const Sint16 x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-    const Sint16 y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+}
+
+void AddKeysOf(Pad& pad, uint8_t keys[256])
+{
+    StampPresses(pad);
+    if (Held(pad.controller, SDL_CONTROLLER_BUTTON_BACK) && Held(pad.controller, SDL_CONTROLLER_BUTTON_START)) {
+        keys[DIK_ESCAPE] = 0x80;  // together they mean only this, on every screen
+        return;
+    }
+    if (Acts(pad, SDL_CONTROLLER_BUTTON_BACK)) keys[DIK_F5] = 0x80;
+    if (screen.count > 0) {
+        if ((Acts(pad, SDL_CONTROLLER_BUTTON_A) || Acts(pad, SDL_CONTROLLER_BUTTON_START)) && pad.takes >= 0)
+            keys[pad.takes] = 0x80;
+        return;
+    }
+    for (const ButtonKey& pair : PlayButtons) {
+        if (Acts(pad, pair.button)) keys[pair.code] = 0x80;
+    }
+    const Sint16 x = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
+    const Sint16 y = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
     if (x < -DeadZone) keys[DIK_LEFT] = 0x80;
     if (x > DeadZone) keys[DIK_RIGHT] = 0x80;
     if (y < -DeadZone) keys[DIK_UP] = 0x80;
     if (y > DeadZone) keys[DIK_DOWN] = 0x80;
-    const bool back = Held(pad, SDL_CONTROLLER_BUTTON_BACK);
-    const bool start = Held(pad, SDL_CONTROLLER_BUTTON_START);
-    // Start keeps the meaning of the screen it was pressed on: held on into the next screen it
-    // does not act there too.
-    if (start && !held.startDown) held.startMeans = startKey;
-    held.startDown = start;
-    if (back && start) {
-        keys[DIK_ESCAPE] = 0x80;  // together they mean only this
-        return;
-    }
-    if (back) keys[DIK_F5] = 0x80;
-    if (start && held.startMeans >= 0) keys[held.startMeans] = 0x80;
+}
+
+// One step through the choices, round from the last to the first.
+void MoveFocus(int step)
+{
+    if (screen.count > 0) focus = (focus + step + screen.count) % screen.count;
+}
+
+int StickSide(Sint16 value) { return value < -DeadZone ? -1 : value > DeadZone ? 1 : 0; }
+
+void ButtonDown(Pad& pad, const SDL_ControllerButtonEvent& press)
+{
+    if (press.button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    const auto button = static_cast<SDL_GameControllerButton>(press.button);
+    pad.pressedOn[button] = &NotYetSeen;
+    if (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) MoveFocus(-1);
+    if (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) MoveFocus(1);
+}
+
+// The stick moves the focus once each time it is pushed out past the dead zone.
+void StickMoved(Pad& pad, const SDL_ControllerAxisEvent& motion)
+{
+    int* side = motion.axis == SDL_CONTROLLER_AXIS_LEFTX   ? &pad.stickX
+                : motion.axis == SDL_CONTROLLER_AXIS_LEFTY ? &pad.stickY
+                                                           : nullptr;
+    if (!side) return;
+    const int now = StickSide(motion.value);
+    if (now != 0 && now != *side) MoveFocus(now);
+    *side = now;
 }
 
 SDL_JoystickID InstanceOf(const Pad& pad)
 {
     return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.controller));
+}
+
+Pad* PadOf(SDL_JoystickID instance)
+{
+    const auto found = std::find_if(pads.begin(), pads.end(), [&](const Pad& pad) { return InstanceOf(pad) == instance; });
+    return found == pads.end() ? nullptr : &*found;
+}
+
+void Close(SDL_JoystickID instance)
+{
+    Pad* gone = PadOf(instance);
+    if (!gone) return;
+    const InputDevice kind = gone->kind;
+    SDL_GameControllerClose(gone->controller);
+    pads.erase(pads.begin() + (gone - pads.data()));
+    PadLeft(kind, pads.empty() ? InputDevice::Keyboard : pads.front().kind);
+    // Nobody is at the controls any more: play waits for the player, as when the window is left.
+    PostWindowMessage(WM_PADGONE);
 }
 
 void Open(int deviceIndex)
@@ -84,8 +157,17 @@ void Open(int deviceIndex)
     // Opening a pad twice only counts SDL's reference up: give the second one back.
     if (std::any_of(pads.begin(), pads.end(), [&](const Pad& open) { return open.controller == pad; }))
         SDL_GameControllerClose(pad);
-    else
-        pads.push_back(Pad{pad, false, -1});
+    else {
+        // The joystick's own name: in a browser the controller's is only "Standard Gamepad",
+        // while the joystick's is the Gamepad API's id, which names the maker.
+        const InputDevice kind =
+            PadKindOf(SDL_GameControllerGetType(pad), SDL_JoystickName(SDL_GameControllerGetJoystick(pad)));
+        Pad opened{pad, kind, {}, -1, 0, 0};
+        // Buttons already down when it arrives count from the first frame that sees them.
+        for (const ScreenChoice*& on : opened.pressedOn) on = &NotYetSeen;
+        pads.push_back(opened);
+        PadArrived(kind);
+    }
 }
 
 // Whether SDL now maps the GUID some line of the file starts with. A file whose lines only
@@ -167,12 +249,17 @@ void HandleGamepadEvent(const SDL_Event& event)
         else
             ReportUnmapped(event.jdevice.which);
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
-        // Here `which` names the pad's instance, not its device index.
-        const auto gone = std::find_if(pads.begin(), pads.end(),
-                                       [&](const Pad& pad) { return InstanceOf(pad) == event.cdevice.which; });
-        if (gone == pads.end()) return;
-        SDL_GameControllerClose(gone->controller);
-        pads.erase(gone);
+        Close(event.cdevice.which);  // here `which` names the pad's instance, not its device index
+    } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (Pad* pad = PadOf(event.cbutton.which)) {
+            UseDevice(pad->kind);
+            ButtonDown(*pad, event.cbutton);
+        }
+    } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+        if (Pad* pad = PadOf(event.caxis.which)) {
+            if (PadInUse(event)) UseDevice(pad->kind);
+            StickMoved(*pad, event.caxis);
+        }
     }
 }
 
@@ -184,7 +271,13 @@ bool PadInUse(const SDL_Event& event)
     return event.type == SDL_CONTROLLERAXISMOTION && (event.caxis.value > DeadZone || event.caxis.value < -DeadZone);
 }
 
-void SetPadStartKey(int keyCode) { startKey = keyCode; }
+void SetPadChoices(const ScreenChoices& choices, int focusOnEntry)
+{
+    if (choices.items != screen.items) focus = choices.count > 0 ? std::clamp(focusOnEntry, 0, choices.count - 1) : 0;
+    screen = choices;
+}
+
+int PadChoiceFocus() { return focus; }
 
 void AddPadKeys(uint8_t keys[256])
 {

@@ -8,15 +8,25 @@
 // screens' key query see both together: a key held on the keyboard and on a pad counts once,
 // and letting go of one leaves it held by the other.
 //
+// In play:
 //   D-pad, left stick   the arrow keys (the stick past a third of its travel)
-//   A (south)           up, which jumps
-//   X (west)            space, fire
-//   B (east)            right Alt, punch
-//   Start               the key the main loop names for the screen on show
+//   A                   up, which jumps
+//   X                   space, fire
+//   B                   right Alt, punch
+//   Start               Pause
+// On a screen with choices (the title, "back" on the others):
+//   D-pad, left stick   move the focus from choice to choice (no key)
+//   A or Start          the key of the choice in focus
+// Everywhere:
 //   Back                F5
 //   Back with Start     Escape
+// A press acts only on the screen it began on: Start that began the game from the title does
+// not pause it, A that jumped when the hero fell does not leave the death screen.
 #include <cstdint>
 #include <filesystem>
+
+#include "input/input_device.h"
+#include "input/screen_choices.h"
 
 union SDL_Event;
 
@@ -31,18 +41,22 @@ void ShutdownGamepads();
 // -1 when SDL takes nothing from it (PadMappingError says why).
 int UsePadMappingFile(const std::filesystem::path& file);
 const char* PadMappingError();
-// Opens a pad that was plugged in, closes one that was pulled out, names a joystick that was
-// plugged in but has no mapping; other events are ignored.
+// Opens a pad that was plugged in, closes one that was pulled out (posting WM_PADGONE), names a
+// joystick that was plugged in but has no mapping, moves the focus of a screen's choices, notes
+// the pad in use as the device in hand; other events are ignored.
 // The message pump hands every SDL event here.
 void HandleGamepadEvent(const SDL_Event& event);
 int OpenGamepadCount();
 // Whether the event is a pad's button pressed or its stick pushed past the dead zone.
 bool PadInUse(const SDL_Event& event);
 
-// The key code Start stands for from now on (-1: none). A press keeps the meaning it had when
-// the button went down until it is let go, so that one press does not run through several
-// screens (Enter on the death screen, held on, is not F1 on the title).
-void SetPadStartKey(int keyCode);
+// The screen on show from now on, by its choices (none: play). A new table puts the focus on
+// `focus`; the same table again keeps it where the pad moved it. The main loop names the screen
+// before each frame and again after it, so a press between two frames belongs to the screen the
+// next frame shows.
+void SetPadChoices(const ScreenChoices& choices, int focus);
+// The choice in focus on the screen on show.
+int PadChoiceFocus();
 
 // Marks every key code a pad holds as held in keys (256 bytes indexed by key code).
 void AddPadKeys(uint8_t keys[256]);

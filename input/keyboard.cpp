@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "input/gamepad.h"
+#include "input/input_device.h"
 #include "input/touch.h"
 
 uint8_t KeyState[256];
@@ -13,6 +15,8 @@ namespace {
 
 const uint8_t* scriptedKeys = nullptr;
 bool eventsStarted = false;
+// What the keyboard held at the last look, to tell a new press from a key held on.
+uint8_t lastHeld[SDL_NUM_SCANCODES];
 
 struct KeyPair {
     int code;
@@ -93,3 +97,17 @@ bool KeyDownNow(int virtualKey) {
 }
 
 void UseScriptedKeys(const uint8_t* keys) { scriptedKeys = keys; }
+
+void NoteKeyPresses() {
+    const Uint8* held = scriptedKeys;
+    int count = 256;
+    if (!held) {
+        if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+        held = SDL_GetKeyboardState(&count);
+        count = std::min(count, static_cast<int>(SDL_NUM_SCANCODES));
+    }
+    for (int key = 0; key < count; ++key) {
+        if (held[key] && !lastHeld[key]) UseDevice(InputDevice::Keyboard);
+        lastHeld[key] = held[key];
+    }
+}

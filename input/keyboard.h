@@ -46,6 +46,10 @@ void ShutdownKeyboard();
 // VK_M) is down.
 bool KeyDownNow(int virtualKey);
 
+// Notes a key that went down since the last call: the keyboard is then the device in hand.
+// The message pump calls it in every pass, after SDL's events.
+void NoteKeyPresses();
+
 // Replaces SDL's keyboard as the key source: `keys` (256 bytes indexed by key code, owned by the
 // caller, read on every query) is what both ReadKeyboard and KeyDownNow see. nullptr returns to SDL.
 void UseScriptedKeys(const uint8_t* keys);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "input/input_device.h"
 #include "input/keyboard.h"
 #include "input/safe_area.h"
 
@@ -25,24 +26,29 @@ constexpr int MaxFingers = 10;
 constexpr int ArmKeys[] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN};  // by bit, as the layout's
 constexpr int ArmBits[] = {DpadLeftBit, DpadRightBit, DpadUpBit, DpadDownBit};
 
+Finger fingers[MaxFingers];
+TouchSet screenSet = TouchSetNone;
+ScreenChoices screenChoices;  // the buttons of a screen with choices, as its table has them
+
+const ScreenChoice* ChoiceOf(int control) {
+    for (int i = 0; i < screenChoices.count; ++i) {
+        if (screenChoices.items[i].touchControl == control) return &screenChoices.items[i];
+    }
+    return nullptr;
+}
+
 int ButtonKey(int control) {
     switch (control) {
     case ControlJump: return DIK_UP;
     case ControlFire: return DIK_SPACE;
     case ControlPunch: return DIK_RMENU;
     case ControlPause: return DIK_PAUSE;
-    case ControlLand1: return DIK_F1;
-    case ControlLand2: return DIK_F2;
-    case ControlLand3: return DIK_F3;
-    case ControlLand4: return DIK_F4;
-    case ControlStory: return DIK_F5;
-    case ControlBack: return DIK_RETURN;
-    default: return -1;
+    default: break;
     }
+    const ScreenChoice* choice = ChoiceOf(control);
+    return choice ? choice->key : -1;
 }
 
-Finger fingers[MaxFingers];
-TouchSet screenSet = TouchSetNone;
 bool shown = false;
 // Keys pressed since the frame began, and those the frame before this one saw pressed: a tap
 // shorter than a frame still holds its key for one frame.
@@ -102,6 +108,7 @@ void HandleTouchEvent(const SDL_Event& event) {
         finger = FreeSlot();
         if (!finger) return;
         *finger = Finger{true, touch.touchId, touch.fingerId};
+        UseDevice(InputDevice::Touch);
         // The touch that brings the controls presses nothing: the player has not seen them yet.
         if (!shown) {
             ShowTouchControls();
@@ -117,9 +124,10 @@ void HandleTouchEvent(const SDL_Event& event) {
     Aim(*finger, TouchScreenLayout(width, height), touch.x * width, touch.y * height);
 }
 
-void SetTouchSet(TouchSet set) {
+void SetTouchSet(TouchSet set, const ScreenChoices& choices) {
     if (set != screenSet) ReleaseTouchKeys();
     screenSet = set;
+    screenChoices = choices;
     std::memcpy(tapped, pressedSince, sizeof tapped);
     std::memset(pressedSince, 0, sizeof pressedSince);
 }
@@ -165,6 +173,11 @@ ScreenLayout TouchScreenLayout(int windowWidth, int windowHeight) {
     if (!shown) return LayoutScreen(shape, TouchSetNone);
     shape.safe = ReadSafeArea();
     return LayoutScreen(shape, screenSet);
+}
+
+const char* TouchChoiceName(int control) {
+    const ScreenChoice* choice = ChoiceOf(control);
+    return choice ? choice->name : "";
 }
 
 bool TouchControlHeld(int control) {

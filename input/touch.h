@@ -5,15 +5,14 @@
 //   d-pad              the arrow keys, by the finger's angle from its centre (diagonals too)
 //   jump, fire, punch  up, space, right Alt
 //   pause              Pause
-//   land 1 .. land 4   F1 .. F4 (the title)
-//   story              F5 (the title)
-//   back               Enter (the story, death and win screens)
+//   a screen's choices each its choice's key (the title's lands and story, the others' back)
 //
 // A finger that starts on the d-pad steers it while it is down, even off the d-pad; any other
 // finger presses the button it is on, and the one it slides onto. The controls appear at the
 // first touch (that touch presses nothing) and hide when a key or a pad is used.
 #include <cstdint>
 
+#include "input/screen_choices.h"
 #include "input/touch_layout.h"
 
 union SDL_Event;
@@ -26,7 +25,10 @@ void HandleTouchEvent(const SDL_Event& event);
 // of every frame, as it names what a pad's Start means. When the set changes, a finger that is
 // down presses nothing until it is lifted, so that a press on one screen never acts on the next.
 // A tap that began and ended since the last frame counts in this one.
-void SetTouchSet(TouchSet set);
+// The buttons of the title and the other screens are their table's choices.
+void SetTouchSet(TouchSet set, const ScreenChoices& choices = {});
+// The name of the choice a button stands for on the screen on show ("" for play's buttons).
+const char* TouchChoiceName(int control);
 
 void ShowTouchControls();
 // Hiding lets go of every key a finger holds.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "input/gamepad.h"
+#include "input/keyboard.h"
 #include "input/touch.h"
 
 namespace {
@@ -56,6 +57,8 @@ void PumpSdlEvents() {
             PostWindowMessage(WM_TOGGLEFULLSCREEN);
         else if (event.type == SDL_WINDOWEVENT)
             PostWindowEvent(event.window);
+        else if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture)
+            PostWindowMessage(WM_AUDIOGONE);
         else {
             HandleGamepadEvent(event);
             HandleTouchEvent(event);
@@ -75,6 +78,7 @@ void PostQuitMessage(int exitCode) { PostWindowMessage(WM_QUIT, exitCode); }
 
 bool PeekWindowMessage(WindowMessage* msg) {
     if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdlEvents();
+    NoteKeyPresses();
     if (count == 0) return false;
     if (msg) *msg = queue[head];
     head = (head + 1) % QueueSize;

@@ -13,6 +13,8 @@ constexpr int WM_PAINT = 0x000F;
 constexpr int WM_CLOSE = 0x0010;
 constexpr int WM_QUIT = 0x0012;
 constexpr int WM_TOGGLEFULLSCREEN = 0x0401;  // F11 or Alt+Enter
+constexpr int WM_PADGONE = 0x0402;           // a pad in use was pulled out
+constexpr int WM_AUDIOGONE = 0x0403;  // the sound device was lost
 
 constexpr int SIZE_MINIMIZED = 1;
 

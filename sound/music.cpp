@@ -3,6 +3,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 
 MusicSlot MusicSlots[MaxMusicSlots];
@@ -23,6 +24,8 @@ bool ValidPiece(int piece) { return piece >= 0 && piece < MusicPieces; }
 
 void ApplyVolume() { Mix_VolumeMusic(MusicOn ? MusicVolume : 0); }
 
+int Loops(int piece) { return piece == MusicWin ? 0 : -1; }  // 0: the win fanfare plays once
+
 void StartPiece(int piece)
 {
     ActiveMusicId = -1;
@@ -33,7 +36,7 @@ void StartPiece(int piece)
     if (slot.state != MUSIC_LOADED) return;
     // A piece that starts while the game is paused waits for the pause to end like the rest.
     const bool paused = Mix_PausedMusic() != 0;
-    if (Mix_PlayMusic(slot.segment, piece == MusicWin ? 0 : -1) != 0) return;  // 0: once
+    if (Mix_PlayMusic(slot.segment, Loops(piece)) != 0) return;
     if (paused) Mix_PauseMusic();
     ApplyVolume();
     ActiveMusicId = piece;
@@ -44,7 +47,7 @@ void StartPiece(int piece)
 int InitMusic()
 {
     UnloadAllMusic();
-    for (int i = 0; i < MaxMusicSlots; ++i) MusicSlots[i] = MusicSlot{nullptr, MUSIC_FREE, i};
+    for (int i = 0; i < MaxMusicSlots; ++i) MusicSlots[i] = MusicSlot{nullptr, MUSIC_FREE, i, {}};
     ActiveMusicId = -1;
     WantedMusic = MusicNone;
     StartedMusic = MusicNone;
@@ -71,6 +74,7 @@ int LoadMusicFile(int slot, const char* fileName)
     MusicSlot& entry = MusicSlots[slot];
     if (entry.segment) Mix_FreeMusic(entry.segment);
     entry.segment = Mix_LoadMUS(fileName);
+    entry.fileName = fileName;
     entry.state = entry.segment ? MUSIC_LOADED : MUSIC_FAILED;
     if (!entry.segment) {
         std::fprintf(stderr, "quorax: no music from \"%s\" (%s); the game goes on without that piece\n", fileName,
@@ -99,4 +103,38 @@ void ToggleMusic()
 {
     MusicOn = !MusicOn;
     ApplyVolume();
+}
+
+MusicPlace ReleaseMusic()
+{
+    MusicPlace place;
+    if (ActiveMusicId >= 0 && Mix_PlayingMusic()) {
+        place.piece = ActiveMusicId;
+        // -1 where the format cannot tell: from the beginning then.
+        place.seconds = std::max(0.0, Mix_GetMusicPosition(MusicSlots[ActiveMusicId].segment));
+    }
+    for (MusicSlot& slot : MusicSlots) {
+        if (slot.segment) Mix_FreeMusic(slot.segment);
+        slot.segment = nullptr;
+    }
+    ActiveMusicId = -1;
+    return place;
+}
+
+void ReloadMusic(const MusicPlace& place)
+{
+    for (int i = 0; i < MaxMusicSlots; ++i) {
+        if (MusicSlots[i].state != MUSIC_LOADED) continue;
+        const std::string fileName = MusicSlots[i].fileName;  // a copy: loading sets the slot's own anew
+        LoadMusicFile(i, fileName.c_str());
+    }
+    if (!ValidPiece(place.piece) || !MusicSlots[place.piece].segment) return;
+    Mix_Music* segment = MusicSlots[place.piece].segment;
+    // Started at its place rather than moved there once playing, so that its beginning never sounds.
+    if (Mix_FadeInMusicPos(segment, Loops(place.piece), 0, place.seconds) != 0 &&
+        Mix_PlayMusic(segment, Loops(place.piece)) != 0) {
+        return;
+    }
+    ApplyVolume();
+    ActiveMusicId = place.piece;
 }

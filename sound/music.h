@@ -4,6 +4,8 @@
 // main loop starts it once a pass, so several requests in one frame (a jump over three lands)
 // cost one start, and a request repeated every frame changes nothing.
 
+#include <string>
+
 typedef struct _Mix_Music Mix_Music;  // as SDL_mixer declares it
 
 constexpr int MaxMusicSlots = 64;
@@ -27,6 +29,7 @@ struct MusicSlot {
     Mix_Music* segment = nullptr;
     int state = MUSIC_FREE;
     int id = 0;
+    std::string fileName;  // what it was loaded from, to load again for another sound device
 };
 
 extern MusicSlot MusicSlots[MaxMusicSlots];
@@ -49,3 +52,15 @@ void PlayLandMusic(int segment);
 void UpdateMusic();
 // M: music off (silent, still running, so switching on again goes on where it was) or on.
 void ToggleMusic();
+
+// Where the music was when the sound device went away.
+struct MusicPlace {
+    int piece = MusicNone;  // the piece that played
+    double seconds = 0;     // its place in it
+};
+// A piece is decoded for the sound device it was loaded under. Before that device closes: frees
+// every loaded piece (its slot stays marked loaded) and tells where the playing one was.
+MusicPlace ReleaseMusic();
+// Once another device is open: loads those pieces again, and the one that played goes on from its
+// place (from its beginning where its format cannot tell the place).
+void ReloadMusic(const MusicPlace& place);

@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "sound/music.h"
 #include "sound/wave_file.h"
 
 SoundSlot SoundSlots[MaxSoundSlots];
@@ -22,6 +23,7 @@ char ErrorText[160] = "";
 char SilentReason[160] = "";
 bool SoundFirstInit = true;
 bool deviceOpen = false;
+bool soundsHeld = false;  // PauseSounds holds them until ResumeSounds
 int deviceRate = 0;
 Uint16 deviceFormat = 0;
 int deviceChannels = 0;
@@ -33,9 +35,9 @@ bool OpenMixer() {
     return false;
 }
 
-// A player without a sound device still gets the game, silent, through SDL's dummy driver.
+// A player without a sound device still gets the game, silent, through SDL's dummy driver, which
+// the hint then keeps for the rest of the run.
 bool OpenDevice() {
-    SilentReason[0] = '\0';
     if (!OpenMixer()) {
         std::snprintf(SilentReason, sizeof SilentReason, "%s", SDL_GetError());
         if (!SilentReason[0]) std::snprintf(SilentReason, sizeof SilentReason, "no driver could open one");
@@ -43,7 +45,6 @@ bool OpenDevice() {
         if (!OpenMixer()) return false;
     }
     Mix_AllocateChannels(MaxSoundSlots);  // one channel per slot
-    Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
     return true;
 }
 
@@ -86,23 +87,23 @@ bool CheckSampleFormat(const WaveData& wave)
     return true;
 }
 
-// The samples are converted once from the file's own format to the device's and kept in the
-// slot, which the chunk plays without owning.
-bool MakeChunk(SoundSlot& slot, const WaveData& wave)
+// The file's samples are converted from their own format to the device's and kept in the slot,
+// which the chunk plays without owning.
+bool MakeChunk(SoundSlot& slot)
 {
     SDL_AudioCVT cvt;
-    const SDL_AudioFormat format = wave.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    const int needed = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(wave.channels), wave.rate, deviceFormat,
+    const SDL_AudioFormat format = slot.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    const int needed = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(slot.channels), slot.rate, deviceFormat,
                                          static_cast<Uint8>(deviceChannels), deviceRate);
     if (needed < 0) return Refuse("SDL cannot convert its samples (%s)", SDL_GetError());
     // Only whole sample frames can be converted; a torn last frame is dropped.
-    const uint32_t frameBytes = static_cast<uint32_t>(wave.channels * wave.bits / 8);
-    const uint32_t size = wave.size - wave.size % frameBytes;
+    const uint32_t frameBytes = static_cast<uint32_t>(slot.channels * slot.bits / 8);
+    const uint32_t size = static_cast<uint32_t>(slot.size) - static_cast<uint32_t>(slot.size) % frameBytes;
     if (size == 0) return Refuse("its data chunk holds less than one sample");
     const size_t capacity = static_cast<size_t>(size) * static_cast<size_t>(cvt.len_mult);
     auto* samples = new (std::nothrow) uint8_t[capacity];
     if (!samples) return Refuse("there is not enough memory for its samples");
-    std::memcpy(samples, wave.data, size);
+    std::memcpy(samples, slot.original, size);
     cvt.buf = samples;
     cvt.len = static_cast<int>(size);
     if (needed == 1 && SDL_ConvertAudio(&cvt) != 0) {
@@ -119,14 +120,23 @@ bool MakeChunk(SoundSlot& slot, const WaveData& wave)
     return true;
 }
 
+void FreeChunk(SoundSlot& slot) {
+    if (slot.buffer) Mix_FreeChunk(slot.buffer);
+    delete[] slot.samples;  // the chunk only borrowed it
+    slot.buffer = nullptr;
+    slot.samples = nullptr;
+}
+
 }  // namespace
 
 int InitSound() {
     if (SoundFirstInit) {
         for (SoundSlot& slot : SoundSlots) slot = SoundSlot{};
         SoundFirstInit = false;
+        SilentReason[0] = '\0';
         deviceOpen = OpenDevice();
         if (!deviceOpen) return 0;
+        Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
     }
     for (int i = 0; i < MaxSoundSlots; ++i) {
         DeleteSoundSlot(i);
@@ -137,6 +147,52 @@ int InitSound() {
 }
 
 const char* SilentSoundReason() { return SilentReason; }
+
+int ReopenSound() {
+    if (!deviceOpen) return 0;  // never opened, or shut down: nothing to go on with
+    const bool wasSilent = SilentReason[0] != '\0';
+    // A paused game's effects stay held, from their beginning: SDL_mixer tells no channel's place.
+    bool held[MaxSoundSlots] = {};
+    for (int i = 0; i < MaxSoundSlots && soundsHeld; ++i) held[i] = Mix_Playing(i) != 0;
+    const MusicPlace music = ReleaseMusic();
+    // No chunk outlives the mixer it was made under.
+    for (SoundSlot& slot : SoundSlots) FreeChunk(slot);
+    Mix_CloseAudio();
+    // Audio started afresh: SDL looks for its drivers and devices again (a sound server restarted).
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = OpenDevice();
+    if (deviceOpen) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        if (!ConvertSoundsTo(rate, format, channels))
+            std::fprintf(stderr, "quorax: a sound effect stays silent on the new sound device (%s)\n", ErrorText);
+        ReloadMusic(music);
+        for (int i = 0; i < MaxSoundSlots; ++i)
+            if (held[i]) PlaySoundSlot(i, 0);
+        if (soundsHeld) PauseSounds();
+    }
+    const bool silent = !deviceOpen || SilentReason[0] != '\0';
+    // Once silent, the dummy device stays for the run and is never lost: this is said only once.
+    if (silent && !wasSilent) {
+        std::fprintf(stderr, "quorax: the sound device was lost and no other could be opened (%s): the game plays silent\n",
+                     SilentReason[0] ? SilentReason : SDL_GetError());
+    }
+    return silent ? 0 : 1;
+}
+
+int ConvertSoundsTo(int rate, uint16_t format, int channels) {
+    deviceRate = rate;
+    deviceFormat = format;
+    deviceChannels = channels;
+    int converted = 1;
+    for (SoundSlot& slot : SoundSlots) {
+        if (!slot.original) continue;
+        FreeChunk(slot);
+        if (!MakeChunk(slot)) converted = 0;
+    }
+    return converted;
+}
 
 int LoadWaveFile(const char* fileName, int /*controlFlags: no volume, pan or frequency control is used*/) {
     int index = 0;
@@ -162,12 +218,22 @@ int LoadWaveFile(const char* fileName, int /*controlFlags: no volume, pan or fre
         return -1;
     }
     if (!CheckSampleFormat(wave)) return -1;
+    auto* original = new (std::nothrow) uint8_t[wave.size];
+    if (!original) {
+        Refuse("there is not enough memory for its samples");
+        return -1;
+    }
+    std::memcpy(original, wave.data, wave.size);
     SoundSlot& slot = SoundSlots[index];
     slot.rate = wave.rate;
     slot.size = static_cast<int>(wave.size);
+    slot.bits = wave.bits;
+    slot.channels = wave.channels;
+    slot.original = original;
     slot.state = SOUND_LOADED;
-    if (!MakeChunk(slot, wave)) {
+    if (!MakeChunk(slot)) {
         // A slot that holds no sound is given back.
+        delete[] original;
         slot = SoundSlot{};
         slot.id = index;
         return -1;
@@ -180,13 +246,13 @@ const char* SoundFileError() { return ErrorText; }
 
 int PlaySoundSlot(int slot, int /*playFlags: every sound plays once*/) {
     if (!ValidSlot(slot)) return 0;
-    if (!SoundSlots[slot].buffer) return 1;
+    if (!deviceOpen || !SoundSlots[slot].buffer) return 1;
     // On its own channel, playing again restarts the sound instead of layering a second copy.
     return Mix_PlayChannel(slot, SoundSlots[slot].buffer, 0) == slot ? 1 : 0;
 }
 
 int StopSoundSlot(int slot) {
-    if (ValidSlot(slot) && SoundSlots[slot].buffer) Mix_HaltChannel(slot);
+    if (deviceOpen && ValidSlot(slot) && SoundSlots[slot].buffer) Mix_HaltChannel(slot);
     return 1;
 }
 
@@ -199,12 +265,9 @@ int DeleteSoundSlot(int slot) {
     if (!ValidSlot(slot)) return 1;
     StopSoundSlot(slot);
     SoundSlot& entry = SoundSlots[slot];
-    if (entry.buffer) {
-        Mix_FreeChunk(entry.buffer);
-        delete[] entry.samples;  // the chunk only borrowed it
-        entry.buffer = nullptr;
-        entry.samples = nullptr;
-    }
+    FreeChunk(entry);
+    delete[] entry.original;
+    entry.original = nullptr;
     return 1;
 }
 
@@ -221,18 +284,21 @@ int ShutdownSound() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     deviceOpen = false;
+    soundsHeld = false;
     SoundFirstInit = true;
     return 1;
 }
 
 // The music is held too, so that it keeps still with a paused game whatever plays it.
 void PauseSounds() {
+    soundsHeld = true;
     if (!deviceOpen) return;
     Mix_Pause(-1);
     Mix_PauseMusic();
 }
 
 void ResumeSounds() {
+    soundsHeld = false;
     if (!deviceOpen) return;
     Mix_Resume(-1);
     Mix_ResumeMusic();

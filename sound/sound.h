@@ -20,6 +20,11 @@ struct SoundSlot {
     int size = 0;
     int id = 0;
     uint8_t* samples = nullptr;  // the converted samples the chunk plays; owned by the slot
+    // The file's own samples (`size` bytes of `bits`-bit, `channels`-channel sound at `rate`), kept
+    // to convert again for a device of another format; owned by the slot.
+    uint8_t* original = nullptr;
+    int bits = 0;
+    int channels = 0;
 };
 
 extern SoundSlot SoundSlots[MaxSoundSlots];
@@ -28,6 +33,13 @@ int InitSound();
 // Empty while a real sound device plays; otherwise why none could be opened, the game then playing
 // silent on SDL's dummy device.
 const char* SilentSoundReason();
+// After the sound device went away: opens one again (SDL's dummy device when none can be opened,
+// said once on stderr) and lets the effects and the music go on there, held while the game is
+// paused. 1 when a real device plays again, 0 when the game plays silent.
+int ReopenSound();
+// Converts every loaded effect again, from its file's own samples, for a device of this format.
+// 1, or 0 when one could not be converted and stays silent (SoundFileError says why).
+int ConvertSoundsTo(int rate, uint16_t format, int channels);
 // Loads an 8- or 16-bit PCM WAVE file of one or two channels at any rate, converted to the
 // device's format; `rate` keeps the file's own. The slot number, or -1 (SoundFileError says why).
 int LoadWaveFile(const char* fileName, int controlFlags);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_loop.h"
 #include "app/pause.h"
 #include "display/display.h"
 #include "game/game_state.h"
@@ -143,6 +144,25 @@ TEST_F(Pause, EscapeWhilePausedQuitsWithExitCodeZero)
     EXPECT_LT(passes, 10);
     EXPECT_EQ(SimulatorExitCode(), 0);
     EXPECT_TRUE(GamePaused);  // no frame ran on the way out
+}
+
+// A handheld or a laptop put to sleep: the next pass comes long after the last. Play waits for
+// the player, and the frames the sleep missed are never run.
+TEST_F(Pause, APassLongAfterTheLastPausesPlayAndTheMissedFramesAreNeverRun)
+{
+    StartPlay();
+    LetTimePass(SleepGap - 100);  // a slow moment is no sleep
+    ASSERT_TRUE(RunPasses(1, {DIK_RIGHT}));
+    ASSERT_FALSE(GamePaused);
+    const int before = WorldPosition;
+    LetTimePass(2000);
+    ASSERT_TRUE(RunPasses(5, {DIK_RIGHT}));
+    EXPECT_TRUE(GamePaused);
+    EXPECT_EQ(WorldPosition, before);
+    ASSERT_TRUE(RunPasses(1, {DIK_P}));
+    ASSERT_FALSE(GamePaused);
+    ASSERT_TRUE(RunPasses(4, {DIK_RIGHT}));
+    EXPECT_EQ(WorldPosition, before + 16);  // four frames, four steps: none made up
 }
 
 }  // namespace

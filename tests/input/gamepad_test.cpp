@@ -8,6 +8,7 @@
 #include "input/gamepad.h"
 #include "input/keyboard.h"
 #include "tests/support/scratch_folder.h"
+#include "choice_tables.h"
 #include "virtual_pad.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     {
         ASSERT_EQ(InitGamepads(), 1);
         UseScriptedKeys(keyboard);  // a keyboard with no key down, unless a test holds one
-        SetPadStartKey(DIK_RETURN);
+        SetPadChoices({}, 0);       // play
     }
     void TearDown() override
     {
@@ -57,7 +58,7 @@ TEST_F(Gamepad, EachButtonAndTheStickHoldTheirKey)
         {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
         {SDL_CONTROLLER_BUTTON_A, DIK_UP},           {SDL_CONTROLLER_BUTTON_X, DIK_SPACE},
         {SDL_CONTROLLER_BUTTON_B, DIK_RMENU},        {SDL_CONTROLLER_BUTTON_BACK, DIK_F5},
-        {SDL_CONTROLLER_BUTTON_START, DIK_RETURN},   {SDL_CONTROLLER_BUTTON_Y, -1},
+        {SDL_CONTROLLER_BUTTON_START, DIK_PAUSE},    {SDL_CONTROLLER_BUTTON_Y, -1},
     };
     for (const auto& b : buttons) {
         pad.Button(b.button, true);
@@ -93,35 +94,84 @@ TEST_F(Gamepad, TheStickCountsOnlyPastAThirdOfItsTravel)
     EXPECT_EQ(Held(), (Keys{DIK_RIGHT, DIK_UP}));
 }
 
-TEST_F(Gamepad, StartMeansTheKeyOfTheScreenItWasPressedOnAndBackWithStartQuits)
+TEST_F(Gamepad, OnAScreenWithChoicesTheDpadAndTheStickMoveTheFocusAndHoldNoKey)
 {
     VirtualPad pad;
-    SetPadStartKey(DIK_F1);
-    pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_TRUE(KeyDownNow(VK_F1));
-    EXPECT_FALSE(KeyDownNow(VK_RETURN));
-    // The screen changes under the held button: it goes on meaning what it meant.
-    SetPadStartKey(DIK_RETURN);
-    EXPECT_TRUE(KeyDownNow(VK_F1));
-    EXPECT_FALSE(KeyDownNow(VK_RETURN));
-    pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-    EXPECT_FALSE(KeyDownNow(VK_F1));
-    EXPECT_FALSE(KeyDownNow(VK_RETURN));
-    pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_TRUE(KeyDownNow(VK_RETURN));
-    EXPECT_FALSE(KeyDownNow(VK_F1));
-
-    pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
-    EXPECT_TRUE(KeyDownNow(VK_ESCAPE));
-    EXPECT_FALSE(KeyDownNow(VK_RETURN));
-    EXPECT_FALSE(KeyDownNow(VK_F5));
-    pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-    EXPECT_FALSE(KeyDownNow(VK_ESCAPE));
-    EXPECT_TRUE(KeyDownNow(VK_F5));
-    SetPadStartKey(-1);
-    pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
-    pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+    SetPadChoices(Lands, 2);
+    EXPECT_EQ(PadChoiceFocus(), 2);
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.Button(button, true);
+        EXPECT_EQ(Held(), Keys{}) << "button " << button;
+        pad.Button(button, false);
+        return PadChoiceFocus();
+    };
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), 3);
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN), 0);  // round from the last to the first
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_LEFT), 3);
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_UP), 2);
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_UP), 1);
+    // The stick steps once each time it is pushed out, however long it stays there.
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    EXPECT_EQ(PadChoiceFocus(), 2);
     EXPECT_EQ(Held(), Keys{});
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    EXPECT_EQ(PadChoiceFocus(), 1);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    // The same table again keeps the focus; another screen and back starts where it is told.
+    SetPadChoices(Lands, 0);
+    EXPECT_EQ(PadChoiceFocus(), 1);
+    SetPadChoices(Back, 0);
+    SetPadChoices(Lands, 2);
+    EXPECT_EQ(PadChoiceFocus(), 2);
+}
+
+TEST_F(Gamepad, APressActsOnlyOnTheScreenItBeganOn)
+{
+    VirtualPad pad;
+    SetPadChoices(Lands, 1);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(Held(), Keys{});
+    EXPECT_TRUE(KeyDownNow(VK_F2));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);  // the focus moves under it: still F2
+    EXPECT_TRUE(KeyDownNow(VK_F2));
+    EXPECT_FALSE(KeyDownNow(VK_F5));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    SetPadChoices(Back, 0);  // held on into the next screen, it is nothing there
+    EXPECT_FALSE(KeyDownNow(VK_F2));
+    EXPECT_FALSE(KeyDownNow(VK_RETURN));
+    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    pad.Button(SDL_CONTROLLER_BUTTON_START, true);  // Start takes the choice as A does
+    EXPECT_TRUE(KeyDownNow(VK_RETURN));
+    SetPadChoices({}, 0);  // Start that went back is no pause in play
+    EXPECT_FALSE(KeyDownNow(VK_PAUSE));
+    pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+    pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_TRUE(KeyDownNow(VK_PAUSE));
+    pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);  // a jump, held on as the hero falls
+    EXPECT_EQ(Held(), Keys{DIK_UP});
+    SetPadChoices(Back, 0);
+    EXPECT_FALSE(KeyDownNow(VK_RETURN));
+    EXPECT_EQ(Held(), Keys{});
+}
+
+TEST_F(Gamepad, BackIsTheStoryAndBackWithStartQuitsOnEveryScreen)
+{
+    VirtualPad pad;
+    for (const ScreenChoices& screen : {ScreenChoices{}, Lands, Back}) {
+        SetPadChoices(screen, 0);
+        pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+        EXPECT_TRUE(KeyDownNow(VK_F5));
+        pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+        EXPECT_TRUE(KeyDownNow(VK_ESCAPE));
+        EXPECT_FALSE(KeyDownNow(VK_F5));  // together they mean only this
+        EXPECT_FALSE(KeyDownNow(VK_PAUSE));
+        EXPECT_FALSE(KeyDownNow(VK_F1));
+        pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
+        pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+    }
 }
 
 TEST_F(Gamepad, PadsComeAndGoWhileTheGameRunsAndTakeTheirKeysWithThem)
@@ -164,13 +214,13 @@ TEST_F(Gamepad, KeyboardAndPadHoldingOneKeyCountOnceUntilBothLetGo)
     keyboard[DIK_SPACE] = 0;
     EXPECT_EQ(Held(), Keys{});
 
-    keyboard[DIK_RETURN] = 0x80;
+    keyboard[DIK_PAUSE] = 0x80;
     pad.Button(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_TRUE(KeyDownNow(VK_RETURN));
-    keyboard[DIK_RETURN] = 0;
-    EXPECT_TRUE(KeyDownNow(VK_RETURN));
+    EXPECT_TRUE(KeyDownNow(VK_PAUSE));
+    keyboard[DIK_PAUSE] = 0;
+    EXPECT_TRUE(KeyDownNow(VK_PAUSE));
     pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-    EXPECT_FALSE(KeyDownNow(VK_RETURN));
+    EXPECT_FALSE(KeyDownNow(VK_PAUSE));
 }
 
 // What the player reads when that stick is plugged in (the mapping file named when one is used).
@@ -222,7 +272,7 @@ TEST_F(Gamepad, AMappingFileMakesAPadOfAJoystickPluggedInBeforeItWasReadOrAfter)
     } buttons[] = {
         {StickButton::Left, DIK_LEFT}, {StickButton::Right, DIK_RIGHT}, {StickButton::Up, DIK_UP},
         {StickButton::Down, DIK_DOWN}, {StickButton::A, DIK_UP},        {StickButton::X, DIK_SPACE},
-        {StickButton::B, DIK_RMENU},   {StickButton::Back, DIK_F5},     {StickButton::Start, DIK_RETURN},
+        {StickButton::B, DIK_RMENU},   {StickButton::Back, DIK_F5},     {StickButton::Start, DIK_PAUSE},
     };
     for (const auto& b : buttons) {
         stick->Button(b.button, true);

@@ -6,6 +6,7 @@
 
 #include "input/keyboard.h"
 #include "input/touch.h"
+#include "tests/input/choice_tables.h"
 #include "tests/input/fingers.h"
 
 namespace {
@@ -140,10 +141,10 @@ TEST_F(Touch, AFingerHeldIntoTheNextScreenPressesNothingThereUntilLifted)
 {
     // Fire held as the boss falls: the win screen's back button lies under the same thumb.
     fingers.DownOn(0, ControlFire);
-    SetTouchSet(TouchSetBack);
+    SetTouchSet(TouchSetBack, Back);
     EXPECT_EQ(Held(), Keys{});
     fingers.MoveOnto(0, ControlBack);
-    SetTouchSet(TouchSetBack);
+    SetTouchSet(TouchSetBack, Back);
     EXPECT_EQ(Held(), Keys{});
     EXPECT_FALSE(KeyDownNow(VK_RETURN));
     fingers.Up(0);
@@ -151,7 +152,7 @@ TEST_F(Touch, AFingerHeldIntoTheNextScreenPressesNothingThereUntilLifted)
     EXPECT_TRUE(KeyDownNow(VK_RETURN));
     // The title's buttons, then.
     fingers.Up(0);
-    SetTouchSet(TouchSetTitle);
+    SetTouchSet(TouchSetTitle, Lands);
     fingers.DownOn(0, ControlLand3);
     EXPECT_TRUE(KeyDownNow(VK_F3));
     EXPECT_FALSE(KeyDownNow(VK_F1));

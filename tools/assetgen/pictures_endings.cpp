@@ -31,8 +31,6 @@ Canvas DrawDeathPicture()
     const TextStyle body{Face::Sans, 17, {Col(RampBone, 6)}, ExtraBlack, 0, 0};
     DrawTextCentred(c, PictureW / 2, 128, "The shadow closes over the five lands once more.", body);
     DrawTextCentred(c, PictureW / 2, 152, "Rise again, and take up the sword.", body);
-    const TextStyle enter{Face::Sans, 20, {Col(RampGrey, 7), Col(RampGrey, 5)}, ExtraBlack, 0, 0};
-    DrawTextCentred(c, PictureW / 2, 396, "Press Enter or Start", enter);
     return c;
 }
 
@@ -73,7 +71,5 @@ Canvas DrawWinPicture()
     const TextStyle body{Face::Sans, 18, {Col(RampNavy, 1)}, Col(RampSky, 7), 0, 0};
     DrawTextCentred(c, PictureW / 2, 124, "The Devil is beaten and the five lands are free.", body);
     DrawTextCentred(c, PictureW / 2, 150, "Quorax has come home.", body);
-    const TextStyle enter{Face::Sans, 20, {Col(RampYellow, 7), Col(RampYellow, 6)}, Col(RampBrown, 0), 0, 0};
-    DrawTextCentred(c, PictureW / 2, 400, "Press Enter or Start", enter);
     return c;
 }

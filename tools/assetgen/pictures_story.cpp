@@ -43,7 +43,5 @@ Canvas DrawStoryPicture()
         DrawText(c, 92, y, line[1], body);
         y += line[0][0] && y > 96 ? 30 : 26;
     }
-    const TextStyle enter{Face::Sans, 20, {Col(RampYellow, 7), Col(RampOrange, 5)}, ExtraBlack, 0, 0};
-    DrawTextCentred(c, PictureW / 2, 396, "Press Enter or Start", enter);
     return c;
 }

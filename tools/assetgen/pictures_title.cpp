@@ -1,35 +1,9 @@
-// The title: a jungle sunset, the name, the hero, and the keys.
+// The title: a jungle sunset, the name, the hero, and the panel where the game names the controls.
 #include "palette_design.h"
 #include "picture_painting.h"
 #include "pictures.h"
 #include "sprites/sprites.h"
 #include "text.h"
-
-namespace {
-
-// The key panel's three columns: the keyboard's key, the gamepad's button, what they do.
-constexpr int KeyColumn = 224;
-constexpr int PadColumn = 344;
-constexpr int WhatColumn = 458;
-constexpr int RowHeight = 18;
-
-void KeyLine(Canvas& c, int y, const char* key, const char* pad, const char* what)
-{
-    const TextStyle keyStyle{Face::Mono, 13, {Col(RampYellow, 7), Col(RampYellow, 5)}, ExtraBlack, 0, 0};
-    const TextStyle padStyle{Face::Mono, 13, {Col(RampIce, 7), Col(RampIce, 6)}, ExtraBlack, 0, 0};
-    const TextStyle whatStyle{Face::Sans, 13, {Col(RampBone, 7)}, ExtraBlack, 0, 0};
-    DrawText(c, KeyColumn, y, key, keyStyle);
-    DrawText(c, PadColumn, y, pad, padStyle);
-    DrawText(c, WhatColumn, y, what, whatStyle);
-}
-
-void Heading(Canvas& c, int y, const char* text)
-{
-    const TextStyle head{Face::Sans, 12, {Col(RampOrange, 6)}, ExtraBlack, 0, 0};
-    DrawText(c, KeyColumn, y, text, head);
-}
-
-}  // namespace
 
 Canvas DrawTitlePicture()
 {
@@ -58,25 +32,9 @@ Canvas DrawTitlePicture()
     // The hero himself, twice his size, standing on the ridge.
     c.blit(ScaledUp(DrawHeroFrame(0), 2), 8, 440 - 2 * 74);
 
-    Panel(c, 210, 160, 418, 290, ExtraNight, ExtraBlack, Col(RampYellow, 4));
-    int y = 168;
-    const TextStyle columns{Face::Sans, 12, {Col(RampGrey, 6)}, ExtraBlack, 0, 0};
-    DrawText(c, KeyColumn, y, "KEYBOARD", columns);
-    DrawText(c, PadColumn, y, "GAMEPAD", columns);
-    KeyLine(c, y += RowHeight, "F1 F2 F3 F4", "START: 1", "Start in land 1-4");
-    KeyLine(c, y += RowHeight, "F5", "BACK", "The story");
-    KeyLine(c, y += RowHeight, "ESC", "BACK+START", "Quit");
-    Heading(c, y += RowHeight + 3, "IN PLAY");
-    KeyLine(c, y += RowHeight - 2, "LEFT RIGHT", "D-PAD STICK", "Walk");
-    KeyLine(c, y += RowHeight, "UP", "A", "Jump");
-    KeyLine(c, y += RowHeight, "DOWN", "D-PAD STICK", "Crouch");
-    KeyLine(c, y += RowHeight, "SPACE", "X", "Fire");
-    KeyLine(c, y += RowHeight, "RIGHT ALT", "B", "Punch");
-    KeyLine(c, y += RowHeight, "P  PAUSE", "START", "Pause, go on");
-    Heading(c, y += RowHeight + 3, "ANYWHERE");
-    KeyLine(c, y += RowHeight - 2, "F11", "", "Full screen");
-    KeyLine(c, y += RowHeight, "M", "", "Music on/off");
+    // The game writes the controls of the device in hand into the panel; the hint is the art's.
+    Panel(c, 210, 158, 418, 290, ExtraNight, ExtraBlack, Col(RampYellow, 4));
     const TextStyle hint{Face::Sans, 11, {Col(RampGrey, 5)}, 0, 0, 0};
-    DrawText(c, KeyColumn, y + RowHeight + 2, "Bullets are few: save them for the bosses.", hint);
+    DrawText(c, 224, 429, "Bullets are few: save them for the bosses.", hint);
     return c;
 }

@@ -13,6 +13,15 @@ bool ParseScript(std::istream& in, std::vector<ScriptStep>* steps, std::string* 
         std::string word;
         if (!(words >> word)) continue;
         ScriptStep step;
+        if (word == "unplug" || word == "pad") {
+            step.unplug = word == "unplug";
+            if (word == "pad" && (!(words >> step.plug) || !PadKindKnown(step.plug))) {
+                *error = "line " + std::to_string(number) + ": \"pad\" needs a kind: xbox, playstation, nintendo or generic";
+                return false;
+            }
+            steps->push_back(step);
+            continue;
+        }
         std::size_t used = 0;
         try {
             step.count = std::stoi(word, &used);

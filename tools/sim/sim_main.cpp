@@ -64,6 +64,11 @@ int main(int argc, char** argv)
     int pass = 0;
     bool running = true;
     for (const ScriptStep& step : steps) {
+        if (step.unplug) UnplugPad();
+        if (!step.plug.empty() && !PlugPad(step.plug)) {
+            std::cerr << "quorax-sim: " << SimulatorError() << '\n';
+            return 1;
+        }
         HoldKeys(step.keyCodes);
         for (int i = 0; i < step.count && running; ++i) {
             running = RunPass();

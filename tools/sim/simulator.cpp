@@ -9,6 +9,7 @@
 
 #include "app/main_loop.h"
 #include "app/pause.h"
+#include "app/screen_choices.h"
 #include "app/screens.h"
 #include "app/startup.h"
 #include "display/display.h"
@@ -17,7 +18,9 @@
 #include "game/hero.h"
 #include "game/world.h"
 #include "input/frame_clock.h"
+#include "input/input_device.h"
 #include "input/keyboard.h"
+#include "tools/sim/sim_pad.h"
 #include "tools/sim/state_dump.h"
 
 namespace {
@@ -39,6 +42,14 @@ constexpr KeyName KeyNames[] = {
     {"RALT", DIK_RMENU},    {"ESCAPE", DIK_ESCAPE}, {"RETURN", DIK_RETURN}, {"F1", DIK_F1}, {"F2", DIK_F2},
     {"F3", DIK_F3},         {"F4", DIK_F4},       {"F5", DIK_F5},     {"P", DIK_P},       {"PAUSE", DIK_PAUSE},
     {"M", DIK_M},
+};
+
+constexpr KeyName PadButtonNames[] = {
+    {"PAD_A", SDL_CONTROLLER_BUTTON_A},           {"PAD_B", SDL_CONTROLLER_BUTTON_B},
+    {"PAD_X", SDL_CONTROLLER_BUTTON_X},           {"PAD_Y", SDL_CONTROLLER_BUTTON_Y},
+    {"PAD_BACK", SDL_CONTROLLER_BUTTON_BACK},     {"PAD_START", SDL_CONTROLLER_BUTTON_START},
+    {"PAD_UP", SDL_CONTROLLER_BUTTON_DPAD_UP},    {"PAD_DOWN", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {"PAD_LEFT", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"PAD_RIGHT", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
 };
 
 // The generated pictures lie beside the programs; a simulator started elsewhere looks there.
@@ -89,16 +100,28 @@ int KeyCodeNamed(const std::string& name)
     for (const KeyName& key : KeyNames) {
         if (name == key.name) return key.code;
     }
+    for (const KeyName& button : PadButtonNames) {
+        if (name == button.name) return PadButtonCode + button.code;
+    }
     return -1;
 }
 
 void HoldKeys(const std::vector<int>& keyCodes)
 {
     std::memset(HeldKeys, 0, sizeof HeldKeys);
+    std::vector<int> buttons;
     for (int code : keyCodes) {
         if (code >= 0 && code < 256) HeldKeys[code] = 0x80;
+        if (code >= PadButtonCode) buttons.push_back(code - PadButtonCode);
     }
+    HoldSimPadButtons(buttons);
 }
+
+bool PadKindKnown(const std::string& kind) { return SimPadKindKnown(kind); }
+
+bool PlugPad(const std::string& kind) { return PlugSimPad(kind, &Error); }
+
+void UnplugPad() { UnplugSimPad(); }
 
 bool RunPass()
 {
@@ -119,6 +142,8 @@ bool RunPasses(int count, const std::vector<int>& keyCodes)
 int SimulatorExitCode() { return ExitCode; }
 
 unsigned SimulatedTime() { return FakeTicks; }
+
+void LetTimePass(unsigned ms) { FakeTicks += ms; }
 
 void DumpGameState(std::ostream& out)
 {
@@ -163,6 +188,8 @@ void DumpGameState(std::ostream& out)
     Line(out, "HeroShotObject.posX", HeroShotObject.posX);
     Line(out, "HeroShotObject.posY", HeroShotObject.posY);
     DumpEnemyState(out);
+    out << "InputDevice=" << DeviceName(DeviceInHand()) << '\n';
+    out << "TitleChoice=" << TitleChoiceName(TitleChoice()) << '\n';
 }
 
 void TraceLine(std::ostream& out, int pass)

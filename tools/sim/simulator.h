@@ -11,12 +11,22 @@ bool StartSimulator();
 const char* SimulatorError();
 
 // The key code of a script key name (LEFT RIGHT UP DOWN SPACE RALT ESCAPE RETURN F1..F5 P PAUSE M),
-// or -1.
+// or, for a pad's button (PAD_A PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT
+// PAD_RIGHT), PadButtonCode plus SDL's number of the button; -1 for no such name.
 int KeyCodeNamed(const std::string& name);
+constexpr int PadButtonCode = 0x100;
 
-// Exactly these key codes are held, for KeyState and the instantaneous query alike, from the
-// next pass on.
+// Exactly these keys and pad buttons are held, for KeyState and the instantaneous query alike,
+// from the next pass on. A pad button presses whatever SDL's mapping of the pad binds to it.
 void HoldKeys(const std::vector<int>& keyCodes);
+
+// Plugs in a virtual pad of that kind (xbox, playstation, nintendo, generic) with the ids of a
+// real one, so that SDL itself tells its kind; it arrives in the next pass. Replaces the one
+// plugged in before. false with SimulatorError() telling why.
+bool PadKindKnown(const std::string& kind);
+bool PlugPad(const std::string& kind);
+// Pulls the pad out; it is gone in the next pass.
+void UnplugPad();
 
 // One main-loop pass (a window message, then the frame function GameState selects) and the
 // wait that follows it on the desktop: the fake clock moves 30 ms a frame. false once
@@ -28,6 +38,8 @@ int SimulatorExitCode();
 
 // Milliseconds of the fake clock: 30 per frame, plus the settling sleeps.
 unsigned SimulatedTime();
+// The clock moves on with no pass run, as when the process is stopped (a machine asleep).
+void LetTimePass(unsigned ms);
 
 // Every value of the game, one Name=value line each: integers as such, floats with one
 // decimal, bools as 0 or 1.

@@ -1,0 +1,190 @@
+#include "app/prompts.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/screen_choices.h"
+#include "display/prompt_glyphs.h"
+#include "display/text.h"
+#include "input/input_device.h"
+
+namespace {
+
+// A control as each device names it: the keyboard's keys (several, split by '|'), a pad's
+// button (or two pressed together), a touch button's name. nullptr or None: that device has none.
+struct Control {
+    const char* keys;
+    PadButton pad;
+    PadButton padWith;
+    const char* touch;
+};
+
+struct Row {
+    Control control;
+    const char* what;
+    const char* padWhat = nullptr;  // what it does on a pad and by touch, where that says more
+};
+
+constexpr COLORREF Caption = 0xE0ECF0, Heading = 0x3090FF;
+constexpr int HeadingSize = 13;
+constexpr int PanelLeft = 224, WhatColumn = 392, PanelTop = 166, PanelWidth = 396;
+constexpr int RowPitch = 21;
+constexpr int PictureWidth = 640;
+
+constexpr Control None{nullptr, PadButton::None, PadButton::None, nullptr};
+constexpr Control Quit{"ESC", PadButton::Back, PadButton::Start, nullptr};
+constexpr Control Story{"F5", PadButton::Back, PadButton::None, "STORY"};
+constexpr Control Take{"ENTER", PadButton::A, PadButton::None, "BACK"};
+constexpr Control PauseKey{"P", PadButton::Start, PadButton::None, "PAUSE"};
+
+// The title's first rows, for the keyboard and touch; a pad has the choices instead.
+constexpr Row StartRows[] = {
+    {{"F1|F2|F3|F4", PadButton::None, PadButton::None, "LAND 1-4"}, "Start in land 1-4"},
+    {Story, "The story"},
+    {Quit, "Quit"},
+};
+constexpr Row PlayRows[] = {
+    {{"LEFT|RIGHT", PadButton::Dpad, PadButton::None, "D-PAD"}, "Walk", "Walk, crouch"},
+    {{"UP", PadButton::A, PadButton::None, "JUMP"}, "Jump"},
+    {{"DOWN", PadButton::None, PadButton::None, nullptr}, "Crouch"},
+    {{"SPACE", PadButton::X, PadButton::None, "FIRE"}, "Fire"},
+    {{"RIGHT ALT", PadButton::B, PadButton::None, "PUNCH"}, "Punch"},
+    {{"P|PAUSE", PadButton::Start, PadButton::None, "PAUSE"}, "Pause, go on"},
+};
+
+bool Has(const Control& control, InputDevice device)
+{
+    if (device == InputDevice::Keyboard) return control.keys != nullptr;
+    if (device == InputDevice::Touch) return control.touch != nullptr;
+    return control.pad != PadButton::None;
+}
+
+// Draws the control's glyphs from x (only measures without a surface); their width.
+int DrawControl(const Control& control, InputDevice device, int x, int y, SDL_Surface* surface)
+{
+    const int h = PromptGlyphHeight;
+    if (device == InputDevice::Touch) return DrawKeyCap(control.touch, x, y, h, surface);
+    if (device == InputDevice::Keyboard) {
+        int width = 0;
+        std::string keys = control.keys;
+        for (std::size_t from = 0; from <= keys.size();) {
+            const std::size_t bar = std::min(keys.find('|', from), keys.size());
+            if (width) width += 4;
+            width += DrawKeyCap(keys.substr(from, bar - from).c_str(), x + width, y, h, surface);
+            from = bar + 1;
+        }
+        return width;
+    }
+    int width = DrawPadButton(device, control.pad, x, y, h, surface);
+    if (control.padWith != PadButton::None) {
+        width += DrawPromptText("+", x + width + 1, y, Caption, PromptTextSize, surface) + 2;
+        width += DrawPadButton(device, control.padWith, x + width, y, h, surface);
+    }
+    return width;
+}
+
+// A line of controls, each followed by its caption, with room between the pairs.
+struct Pair {
+    const Control* control;
+    const char* caption;
+};
+
+int DrawPairs(const Pair* pairs, int count, InputDevice device, int x, int y, SDL_Surface* surface)
+{
+    int width = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!Has(*pairs[i].control, device)) continue;
+        if (width) width += 20;
+        width += DrawControl(*pairs[i].control, device, x + width, y, surface) + 6;
+        width += DrawPromptText(pairs[i].caption, x + width, y, Caption, PromptTextSize, surface);
+    }
+    return width;
+}
+
+void DrawCentredPairs(const Pair* pairs, int count, int y, SDL_Surface* surface)
+{
+    const InputDevice device = DeviceInHand();
+    const int width = DrawPairs(pairs, count, device, 0, y, nullptr);
+    DrawPairs(pairs, count, device, (PictureWidth - width) / 2, y, surface);
+}
+
+// The captions line up just right of the widest control the device shows.
+int CaptionColumn(const Row* rows, int count, InputDevice device)
+{
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (Has(rows[i].control, device)) widest = std::max(widest, DrawControl(rows[i].control, device, 0, 0, nullptr));
+    }
+    return std::min(WhatColumn, PanelLeft + widest + 12);
+}
+
+int DrawRows(const Row* rows, int count, InputDevice device, int y, SDL_Surface* surface)
+{
+    const int column = device == InputDevice::Keyboard ? WhatColumn : CaptionColumn(rows, count, device);
+    for (int i = 0; i < count; ++i) {
+        if (!Has(rows[i].control, device)) continue;
+        DrawControl(rows[i].control, device, PanelLeft, y, surface);
+        const char* what = device != InputDevice::Keyboard && rows[i].padWhat ? rows[i].padWhat : rows[i].what;
+        DrawPromptText(what, column, y, Caption, PromptTextSize, surface);
+        y += RowPitch;
+    }
+    return y;
+}
+
+int DrawHeading(const char* text, int y, SDL_Surface* surface)
+{
+    DrawPromptText(text, PanelLeft, y, Heading, HeadingSize, surface);
+    return y + RowPitch - 2;
+}
+
+// The five choices across the panel, and how to take them.
+int DrawChoices(int focus, InputDevice device, int y, SDL_Surface* surface)
+{
+    constexpr int Gap = 6, Height = 26;
+    const int width = (PanelWidth - Gap * (TitleChoices.count - 1)) / TitleChoices.count;
+    for (int i = 0; i < TitleChoices.count; ++i)
+        DrawChoiceButton(TitleChoices.items[i].name, i == focus, PanelLeft + i * (width + Gap), y, width, Height, surface);
+    y += Height + 8;
+    static constexpr Control Choose{nullptr, PadButton::A, PadButton::None, nullptr};
+    const Pair how[] = {{&Choose, "Choose"}, {&Story, "Story"}};
+    DrawPairs(how, 2, device, PanelLeft, y, surface);
+    const Pair quit[] = {{&Quit, "Quit"}};
+    DrawPairs(quit, 1, device, PanelLeft, y + RowPitch, surface);
+    return y + 2 * RowPitch + 6;
+}
+
+}  // namespace
+
+void DrawTitlePrompts(int focus, SDL_Surface* surface)
+{
+    const InputDevice device = DeviceInHand();
+    int y = PanelTop;
+    if (IsPad(device))
+        y = DrawChoices(focus, device, y, surface);
+    else
+        y = DrawRows(StartRows, 3, device, y, surface) + 4;
+    y = DrawHeading("IN PLAY", y, surface);
+    y = DrawRows(PlayRows, 6, device, y, surface);
+    if (device != InputDevice::Keyboard) return;
+    static constexpr Control FullScreen{"F11", PadButton::None, PadButton::None, nullptr};
+    static constexpr Control Music{"M", PadButton::None, PadButton::None, nullptr};
+    const Pair anywhere[] = {{&FullScreen, "Full screen"}, {&Music, "Music on/off"}};
+    y = DrawHeading("ANYWHERE", y + 4, surface);
+    DrawPairs(anywhere, 2, device, PanelLeft, y, surface);
+}
+
+void DrawBackPrompt(int y, SDL_Surface* surface)
+{
+    const InputDevice device = DeviceInHand();
+    const char* verb = device == InputDevice::Touch ? "Tap" : "Press";
+    const int verbWidth = DrawPromptText(verb, 0, y, Caption, PromptTextSize, nullptr) + 8;
+    const int x = (PictureWidth - verbWidth - DrawControl(Take, device, 0, y, nullptr)) / 2;
+    DrawPromptText(verb, x, y, Caption, PromptTextSize, surface);
+    DrawControl(Take, device, x + verbWidth, y, surface);
+}
+
+void DrawPausePrompt(int y, SDL_Surface* surface)
+{
+    const Pair line[] = {{&PauseKey, "Play on"}, {&Quit, "Quit"}};
+    DrawCentredPairs(line, 2, y, surface);
+}
