@@ -108,19 +108,28 @@ void DrawCentredPairs(const Pair* pairs, int count, int y, SDL_Surface* surface)
     DrawPairs(pairs, count, device, (PictureWidth - width) / 2, y, surface);
 }
 
-// The captions line up just right of the widest control the device shows.
-int CaptionColumn(const Row* rows, int count, InputDevice device)
+int Widest(const Row* rows, int count, InputDevice device)
 {
     int widest = 0;
     for (int i = 0; i < count; ++i) {
         if (Has(rows[i].control, device)) widest = std::max(widest, DrawControl(rows[i].control, device, 0, 0, nullptr));
     }
+    return widest;
+}
+
+// The captions of all the title's rows line up just right of the widest control the device
+// shows there (a pad has the choices in place of the first rows); the keyboard's keys take a
+// fixed column.
+int CaptionColumn(InputDevice device)
+{
+    if (device == InputDevice::Keyboard) return WhatColumn;
+    const int widest = std::max(IsPad(device) ? 0 : Widest(StartRows, 3, device), Widest(PlayRows, 6, device));
     return std::min(WhatColumn, PanelLeft + widest + 12);
 }
 
 int DrawRows(const Row* rows, int count, InputDevice device, int y, SDL_Surface* surface)
 {
-    const int column = device == InputDevice::Keyboard ? WhatColumn : CaptionColumn(rows, count, device);
+    const int column = CaptionColumn(device);
     for (int i = 0; i < count; ++i) {
         if (!Has(rows[i].control, device)) continue;
         DrawControl(rows[i].control, device, PanelLeft, y, surface);
