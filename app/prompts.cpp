@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screen_choices.h"
+#include "display/display.h"
 #include "display/prompt_glyphs.h"
 #include "display/text.h"
 #include "input/input_device.h"
@@ -162,9 +163,7 @@ int DrawChoices(int focus, InputDevice device, int y, SDL_Surface* surface)
     return y + 2 * RowPitch + 6;
 }
 
-}  // namespace
-
-void DrawTitlePrompts(int focus, SDL_Surface* surface)
+void DrawTitleLayer(int focus, SDL_Surface* surface)
 {
     const InputDevice device = DeviceInHand();
     int y = PanelTop;
@@ -182,7 +181,7 @@ void DrawTitlePrompts(int focus, SDL_Surface* surface)
     DrawPairs(anywhere, 2, device, PanelLeft, y, surface);
 }
 
-void DrawBackPrompt(int y, SDL_Surface* surface)
+void DrawBackLayer(int y, SDL_Surface* surface)
 {
     const InputDevice device = DeviceInHand();
     const char* verb = device == InputDevice::Touch ? "Tap" : "Press";
@@ -190,6 +189,58 @@ void DrawBackPrompt(int y, SDL_Surface* surface)
     const int x = (PictureWidth - verbWidth - DrawControl(Take, device, 0, y, nullptr)) / 2;
     DrawPromptText(verb, x, y, Caption, PromptTextSize, surface);
     DrawControl(Take, device, x + verbWidth, y, surface);
+}
+
+// A screen's prompts, drawn once into a surface of their own for what they show (the device,
+// the focus, the palette) and blitted over the picture every frame: text rendering allocates,
+// a frame should not.
+struct Layer {
+    SDL_Surface* surface = nullptr;
+    int drawnFor = -1;
+    int palette = -1;  // the palette it was drawn for: each land may bring its own
+};
+
+Layer titleLayer, backLayer;
+
+template <typename Draw>
+void ShowLayer(Layer& layer, int key, SDL_Surface* target, Draw draw)
+{
+    if (!target) return;
+    if (!layer.surface) layer.surface = CreatePaletteSurface(TheDisplay.screenWidth, TheDisplay.screenHeight);
+    if (!layer.surface) {
+        draw(target);  // no room for the layer: straight onto the picture
+        return;
+    }
+    if (layer.drawnFor != key || layer.palette != DisplayPaletteChanges()) {
+        FillSurface(layer.surface, 0, nullptr);
+        draw(layer.surface);
+        layer.drawnFor = key;
+        layer.palette = DisplayPaletteChanges();
+    }
+    const RECT whole{0, 0, TheDisplay.screenWidth, TheDisplay.screenHeight};
+    BlitKeyed(layer.surface, whole, target, whole);
+}
+
+int DeviceKey() { return static_cast<int>(DeviceInHand()); }
+
+}  // namespace
+
+void DrawTitlePrompts(int focus, SDL_Surface* surface)
+{
+    ShowLayer(titleLayer, DeviceKey() * 64 + focus, surface, [&](SDL_Surface* into) { DrawTitleLayer(focus, into); });
+}
+
+void DrawBackPrompt(int y, SDL_Surface* surface)
+{
+    ShowLayer(backLayer, DeviceKey(), surface, [&](SDL_Surface* into) { DrawBackLayer(y, into); });
+}
+
+void ReleasePromptLayers()
+{
+    for (Layer* layer : {&titleLayer, &backLayer}) {
+        FreePaletteSurface(layer->surface);
+        *layer = Layer{};
+    }
 }
 
 void DrawPausePrompt(int y, SDL_Surface* surface)

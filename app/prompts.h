@@ -12,3 +12,5 @@ void DrawTitlePrompts(int focus, SDL_Surface* surface);
 void DrawBackPrompt(int y, SDL_Surface* surface);
 // The pause banner's line: what goes on and what quits, centred at y.
 void DrawPausePrompt(int y, SDL_Surface* surface);
+// Frees what the prompts keep drawn between frames (before the display goes).
+void ReleasePromptLayers();

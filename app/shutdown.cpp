@@ -1,3 +1,4 @@
+#include "app/prompts.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "blitter/blitter_object.h"
@@ -15,6 +16,7 @@ void ReleaseDevices() {
     DestroyBlitterObject(&HeroObject);
     for (BlitterObject& backdrop : BackdropObjects) DestroyBlitterObject(&backdrop);
     ShutdownKeyboard();
+    ReleasePromptLayers();
     ShutdownDisplay();
     UnloadAllMusic();
     DeleteAllSounds();

@@ -76,8 +76,15 @@ int ShutdownDisplay() {
     return 1;
 }
 
+namespace {
+int paletteChanges = 0;
+}  // namespace
+
+int DisplayPaletteChanges() { return paletteChanges; }
+
 int SetDisplayPalette(const PALETTEENTRY entries[256]) {
     if (!entries) return 0;
+    ++paletteChanges;
     for (int i = 0; i < 256; ++i) TheDisplay.paletteEntries[i] = entries[i];
     // Changed in place: every surface that shares the palette sees the new colours.
     if (TheDisplay.displayPalette) ApplyPalette();

@@ -85,6 +85,9 @@ int FlipDisplay();
 ClipList* AttachClipper(SDL_Surface* surface, int count, const RECT* rects);
 int LoadPaletteFile(const char* name, PALETTEENTRY entries[256]);
 int SetDisplayPalette(const PALETTEENTRY entries[256]);
+// How often the palette has been set: what was drawn in its nearest colours before a change
+// may need drawing again.
+int DisplayPaletteChanges();
 int PackRgb565(int red, int green, int blue);
 int PackRgb555(int red, int green, int blue);
 
