@@ -4,6 +4,7 @@
 #include "app/screen_choices.h"
 #include "app/screens.h"
 #include "display/display.h"
+#include "display/hero_status.h"
 #include "game/game_frame.h"
 #include "game/game_state.h"
 #include "input/frame_clock.h"
@@ -89,7 +90,10 @@ bool MainLoopPass(int* exitCode) {
         StartClock();
         NameScreenForPads();
         SetTouchSet(TouchSetFor(GameState), ChoicesFor(GameState));
-        if (!PauseStep()) FrameShown = RunFrameFunction(GameState);
+        if (!PauseStep()) {
+            HideHeroStatus();  // play's frame shows it again; no other screen has one
+            FrameShown = RunFrameFunction(GameState);
+        }
         NameScreenForPads();
         MusicKeyStep();
         UpdateMusic();  // the piece the frame asked for, from the picture it has just shown

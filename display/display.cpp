@@ -4,6 +4,7 @@
 
 #include "display/colour_table.h"
 #include "display/text.h"
+#include "display/hero_status.h"
 #include "display/touch_controls.h"
 
 DisplayState TheDisplay;
@@ -59,6 +60,7 @@ int InitDisplay(int width, int height, int bpp, int windowed) {
 
 int ShutdownDisplay() {
     ReleaseTouchDrawing();
+    ReleaseHeroStatusDrawing();
     SDL_DestroyTexture(TheDisplay.scaledTexture);
     SDL_DestroyTexture(TheDisplay.texture);
     SDL_DestroyRenderer(TheDisplay.renderer);

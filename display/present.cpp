@@ -5,6 +5,7 @@
 
 #include "display/colour_table.h"
 #include "display/display.h"
+#include "display/hero_status.h"
 #include "display/present_layout.h"
 #include "display/refresh_rate.h"
 #include "display/touch_controls.h"
@@ -68,6 +69,7 @@ int DrawPictureSharp(SDL_Renderer* renderer, SDL_Texture* picture, SDL_Texture**
     SDL_RenderClear(renderer);
     const bool drawn = SDL_RenderCopy(renderer, source, nullptr, &into) == 0;
     DrawTouchControls(renderer, screen, scaleX, scaleY);
+    DrawHeroStatus(renderer, screen.heroStatus, scaleX, scaleY);
     return drawn ? 1 : 0;
 }
 

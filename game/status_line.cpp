@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "display/display.h"
+#include "display/hero_status.h"
 #include "display/text.h"
 #include "game/world.h"
 
@@ -21,4 +22,6 @@ void DrawStatusLine()
     DrawOutlinedText(StatusText, 5, y, StatusColour, StatusTextSize, TheDisplay.backSurface);
     std::snprintf(StatusText, sizeof StatusText, "QUORAX BULLETS: %d", HeroAmmo);
     DrawOutlinedText(StatusText, 515, y, StatusColour, StatusTextSize, TheDisplay.backSurface);
+    // The large copy beside a picture shown too small for this line.
+    ShowHeroStatus(HeroHealth, HeroAmmo);
 }

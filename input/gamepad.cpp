@@ -166,7 +166,7 @@ void Open(int deviceIndex)
         // Buttons already down when it arrives count from the first frame that sees them.
         for (const ScreenChoice*& on : opened.pressedOn) on = &NotYetSeen;
         pads.push_back(opened);
-        PadArrived(kind);
+        DevicePresent(kind);
     }
 }
 

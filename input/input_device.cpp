@@ -26,7 +26,7 @@ void UseDevice(InputDevice device)
     pressed = true;
 }
 
-void PadArrived(InputDevice kind)
+void DevicePresent(InputDevice kind)
 {
     if (!pressed) inHand = kind;
 }

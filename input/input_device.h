@@ -1,6 +1,6 @@
 #pragma once
 // The device in the player's hands: the one used last, or at start the one present (a pad
-// plugged in before the first press, else the keyboard). Prompts name controls for it. It changes
+// plugged in or touch controls shown before the first press, else the keyboard). Prompts name controls for it. It changes
 // when a press begins on another device, never while a press merely goes on, so a prompt does not
 // flicker under a held key.
 enum class InputDevice {
@@ -16,8 +16,9 @@ enum class InputDevice {
 InputDevice DeviceInHand();
 // A press began on that device.
 void UseDevice(InputDevice device);
-// A pad arrived: it becomes the device in hand while nothing has been pressed yet.
-void PadArrived(InputDevice kind);
+// A pad arrived, or the touch controls were shown from the start: it becomes the device in hand
+// while nothing has been pressed yet.
+void DevicePresent(InputDevice kind);
 // The pad in hand left; `remaining` is another pad's kind, or Keyboard when none is left.
 void PadLeft(InputDevice kind, InputDevice remaining);
 // Back to the keyboard, as at a start with no pad (for tests and tools that start over).

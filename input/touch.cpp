@@ -132,7 +132,10 @@ void SetTouchSet(TouchSet set, const ScreenChoices& choices) {
     std::memset(pressedSince, 0, sizeof pressedSince);
 }
 
-void ShowTouchControls() { shown = true; }
+void ShowTouchControls() {
+    shown = true;
+    DevicePresent(InputDevice::Touch);
+}
 
 void HideTouchControls() {
     shown = false;

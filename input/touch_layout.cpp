@@ -175,6 +175,38 @@ void PlaceBack(const Frame& frame, ScreenLayout* layout) {
     layout->controls[ControlBack] = {x, y, width, height};
 }
 
+// The picture shown so small that its status line's letters cannot be read.
+bool StatusUnreadable(const ScreenShape& shape, const ScreenRect& picture) {
+    return static_cast<long long>(StatusLetterPixels) * picture.height <
+           static_cast<long long>(ReadableLetters) * shape.pictureHeight;
+}
+
+// The hero's status at the top of the area, where it fits: in the left bar above the d-pad, or
+// below the picture left of the pause button and above the d-pad and the buttons.
+ScreenRect HeroStatusIn(const ScreenRect& area, bool centred) {
+    if (area.width < HeroStatusWidth + 2 * Gap || area.height < HeroStatusHeight + 2 * Gap) return {};
+    const int x = centred ? area.x + (area.width - HeroStatusWidth) / 2 : area.x + Gap;
+    return {x, area.y + Gap, HeroStatusWidth, HeroStatusHeight};
+}
+
+ScreenRect PlaceHeroStatus(const ScreenShape& shape, const ScreenLayout& layout, TouchSet set) {
+    if ((set != TouchSetPlay && set != TouchSetNone) || !StatusUnreadable(shape, layout.picture)) return {};
+    const SafeArea& safe = shape.safe;
+    const ScreenRect& picture = layout.picture;
+    // Controls over the picture leave the bars around it free.
+    const bool bars = layout.placement == PlacementBars, below = layout.placement == PlacementBelow;
+    if (picture.x > safe.left) {
+        // Beside the picture: the left bar, down to the d-pad when it is there.
+        const int bottom = bars ? layout.dpad.y : shape.height - safe.bottom;
+        return HeroStatusIn(Between(safe.left, safe.top, picture.x, bottom), true);
+    }
+    // Below it: left of the pause button, down to the d-pad and the buttons when they are there.
+    const int right = below ? layout.controls[ControlPause].x : shape.width - safe.right;
+    int bottom = shape.height - safe.bottom;
+    if (below) bottom = std::min({layout.dpad.y, layout.controls[ControlPunch].y, layout.controls[ControlJump].y});
+    return HeroStatusIn(Between(safe.left, Bottom(picture), right, bottom), false);
+}
+
 }  // namespace
 
 const char* TouchControlName(int control) { return control >= 0 && control < ControlCount ? Names[control] : ""; }
@@ -202,7 +234,11 @@ ScreenLayout LayoutScreen(const ScreenShape& shape, TouchSet set) {
     ScreenLayout layout;
     const ScreenRect full = Letterbox(shape.width, shape.height, shape.pictureWidth, shape.pictureHeight);
     layout.picture = full;
-    if (set == TouchSetNone || full.width == 0) return layout;
+    if (full.width == 0) return layout;
+    if (set == TouchSetNone) {
+        layout.heroStatus = PlaceHeroStatus(shape, layout, set);
+        return layout;
+    }
     const int preferred = std::clamp(std::min(shape.width, shape.height) / 6, SmallestUnit, LargestUnit);
     const bool wider = static_cast<long long>(shape.width) * shape.pictureHeight >
                        static_cast<long long>(shape.height) * shape.pictureWidth;
@@ -214,6 +250,7 @@ ScreenLayout LayoutScreen(const ScreenShape& shape, TouchSet set) {
     if (set == TouchSetPlay) PlacePlay(frame, &layout);
     if (set == TouchSetTitle) PlaceTitle(frame, &layout);
     if (set == TouchSetBack) PlaceBack(frame, &layout);
+    layout.heroStatus = PlaceHeroStatus(shape, layout, set);
     return layout;
 }
 

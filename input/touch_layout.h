@@ -68,7 +68,19 @@ struct ScreenLayout {
     TouchPlacement placement = PlacementHidden;
     ScreenRect dpad;  // play's d-pad; its arms are controls[ControlLeft .. ControlDown]
     ScreenRect controls[ControlCount];
+    // In play (and with no controls at all): where the hero's health and bullets are shown large,
+    // when the picture is too small for its own status line to be read and there is room beside
+    // or below it for them. Width 0: not shown.
+    ScreenRect heroStatus;
 };
+
+// The status line's letters are this tall in the picture; shown under ReadableLetters pixels they
+// cannot be read, and the large copy comes on where there is room for it.
+constexpr int StatusLetterPixels = 8;
+constexpr int ReadableLetters = 12;
+// The large copy's size: a label over each number, the health's bar, in letters of 16 pixels and more.
+constexpr int HeroStatusWidth = 64;
+constexpr int HeroStatusHeight = 92;
 
 // The smallest target a finger can be trusted to hit (WCAG's target size).
 constexpr int MinimumTarget = 44;

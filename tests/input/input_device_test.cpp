@@ -43,10 +43,10 @@ TEST(DeviceInHand, APadPresentAtStartIsInHandUntilAnotherDeviceIsUsed)
 {
     ForgetDeviceInHand();
     EXPECT_EQ(DeviceInHand(), InputDevice::Keyboard);
-    PadArrived(InputDevice::PlayStation);
+    DevicePresent(InputDevice::PlayStation);
     EXPECT_EQ(DeviceInHand(), InputDevice::PlayStation);
     UseDevice(InputDevice::Keyboard);
-    PadArrived(InputDevice::Nintendo);  // plugged in after a key press: the keyboard stays
+    DevicePresent(InputDevice::Nintendo);  // plugged in after a key press: the keyboard stays
     EXPECT_EQ(DeviceInHand(), InputDevice::Keyboard);
     UseDevice(InputDevice::Nintendo);
     PadLeft(InputDevice::Xbox, InputDevice::Keyboard);  // another pad left: nothing changes

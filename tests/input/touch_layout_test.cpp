@@ -192,3 +192,41 @@ TEST(TouchLayout, TheDpadReadsTheAngleWithADeadZoneAndDiagonals)
     // Far off the d-pad, even over the picture, the finger still steers.
     EXPECT_EQ(DpadDirections(layout, x + 400, y + 10), DpadRightBit);
 }
+
+// The hero's health and bullets, large, where the picture is too small for its status line: on
+// every phone, turned either way, in the room beside or below the picture, clear of the controls,
+// the safe area and the picture; on a desktop's window or screen of 640x480 and more, never.
+TEST(TouchLayout, TheHerosStatusIsShownLargeBesideASmallPictureAndOnlyThere)
+{
+    const std::vector<std::string> phones = {"small phone", "phone", "phone with a notch", "phone with an island",
+                                             "android with a camera hole", "wide phone", "portrait phone",
+                                             "portrait android", "small portrait phone"};
+    const std::vector<std::string> desktops = {"4:3 window", "window", "laptop", "full HD", "4K", "ultrawide"};
+    for (const Case& screen : Screens) {
+        SCOPED_TRACE(screen.name);
+        for (TouchSet set : {TouchSetPlay, TouchSetNone}) {
+            const ScreenLayout layout = Layout(screen, set);
+            const ScreenRect& status = layout.heroStatus;
+            if (std::find(desktops.begin(), desktops.end(), screen.name) != desktops.end()) {
+                EXPECT_EQ(status.width, 0) << "set " << set;
+                continue;
+            }
+            if (std::find(phones.begin(), phones.end(), screen.name) != phones.end()) {
+                ASSERT_GT(status.width, 0) << "set " << set;
+            }
+            if (status.width == 0) continue;
+            EXPECT_GE(status.height, HeroStatusHeight);
+            EXPECT_GE(status.x, screen.safe.left);
+            EXPECT_GE(status.y, screen.safe.top);
+            EXPECT_LE(status.x + status.width, screen.width - screen.safe.right);
+            EXPECT_LE(status.y + status.height, screen.height - screen.safe.bottom);
+            EXPECT_FALSE(Overlap(status, layout.picture));
+            EXPECT_FALSE(Overlap(status, layout.dpad));
+            for (int control = 0; control < ControlCount; ++control)
+                EXPECT_FALSE(Overlap(status, layout.controls[control])) << TouchControlName(control);
+        }
+        // Only play has a status to show.
+        EXPECT_EQ(Layout(screen, TouchSetTitle).heroStatus.width, 0);
+        EXPECT_EQ(Layout(screen, TouchSetBack).heroStatus.width, 0);
+    }
+}
