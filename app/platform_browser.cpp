@@ -37,8 +37,9 @@ void AppendRect(std::string& json, const ScreenRect& rect) {
 
 }  // namespace
 
-// For the page's tests and tools: where the picture is and which touch controls are on show, in
-// the page's CSS pixels (the canvas fills the page), as JSON.
+// For the page's tests and tools: where the picture is, which touch controls are on show and
+// where the hero's large health and bullets go (width 0: nowhere), in the page's CSS pixels (the
+// canvas fills the page), as JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_screen_layout() {
     static std::string json;
     int width = 0, height = 0;
@@ -55,6 +56,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_screen_layout() {
         json += "}";
         comma = ",";
     }
-    json += "]}";
+    json += "],\"heroStatus\":{";
+    AppendRect(json, layout.heroStatus);
+    json += "}}";
     return json.c_str();
 }

@@ -1,8 +1,9 @@
 // The web page played on a touch screen through real touch events (the DevTools protocol's
 // Input.dispatchTouchEvent), as a landscape phone, a portrait phone and a 4:3 tablet would:
 // node phone-test.mjs PAGE_FOLDER SHOTS. A tap brings the title, land1 starts play, right held
-// scrolls the land, fire tapped by a second finger while right is held costs a bullet, pause
-// pauses and goes on, a keyboard key hides the controls. Screenshots are kept in SHOTS; exits 1
+// scrolls the land, and on a phone the hero's health and bullets are shown large beside or below
+// the picture and a hit lowers the health shown; fire tapped by a second finger while right is
+// held costs a bullet, pause pauses and goes on, a keyboard key hides the controls. Screenshots are kept in SHOTS; exits 1
 // at the first check that fails.
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -14,9 +15,9 @@ mkdirSync(shots, { recursive: true });
 // Each with the safe-area insets (left, top, right, bottom) of such a device's notch and home
 // indicator, which headless Chromium does not have: the page's value is set as the page would.
 const screens = [
-  { name: "landscape", viewport: { width: 844, height: 390 }, placed: "beside", insets: [47, 0, 47, 21] },
-  { name: "portrait", viewport: { width: 390, height: 844 }, placed: "below", insets: [0, 47, 0, 34] },
-  { name: "tablet", viewport: { width: 1024, height: 768 }, placed: "over", insets: [0, 24, 0, 20] },
+  { name: "landscape", viewport: { width: 844, height: 390 }, placed: "beside", insets: [47, 0, 47, 21], status: true },
+  { name: "portrait", viewport: { width: 390, height: 844 }, placed: "below", insets: [0, 47, 0, 34], status: true },
+  { name: "tablet", viewport: { width: 1024, height: 768 }, placed: "over", insets: [0, 24, 0, 20], status: false },
 ];
 
 const inside = (inner, outer) =>
@@ -113,10 +114,34 @@ async function playOn(browser, url, screen) {
   });
   check((await names()) === "left right up down jump fire punch pause", say("land1 starts play, with the d-pad and play's buttons"));
 
+  // The hero's health and bullets, large, where the picture is too small for its status line.
+  const status = await page.evaluate(() => Module.heroStatusRect());
+  check(screen.status === status.width > 0, say(`the hero's status ${status.width ? "shown large" : "not shown"} beside or below the picture`));
+  let health = null, healthBefore = null;
+  if (status.width) {
+    for (const control of await controls()) {
+      if (overlap(control, status)) fail(say(`the hero's status lies under ${control.name}`));
+    }
+    if (overlap(status, picture)) fail(say("the hero's status covers the picture"));
+    await screenshot("hero-status", status);
+    // Its upper part: the word, the health's number and its bar.
+    health = { ...status, height: (status.height * 48) / 92 };
+    healthBefore = await screenshot("health-before", health);
+  }
+
   await press(0, await centreOf("right"));
   await sleep(2000);
   const walked = await screenshot("right-held");
   check(difference(walked, land) > 0.1, say(`right held 2 s scrolls the land (${(100 * difference(walked, land)).toFixed(0)}% of pixels changed)`));
+  if (health) {
+    // Walking on into the first warriors costs health: the large number and its bar follow.
+    await waitFor(say("the health shown to fall"), async () => {
+      await sleep(300);
+      return difference(await screenshot("health-after", health), healthBefore) > 0;
+    });
+    await screenshot("hero-status-hit", status);
+    check(true, say("a hit taken lowers the health shown large"));
+  }
 
   // The bullets on the status line, "QUORAX BULLETS: n" across the picture's top on the right.
   const bullets = {
