@@ -3,6 +3,7 @@
 
 #include "app/pad_mappings.h"
 #include "app/pause.h"
+#include "app/screen_choices.h"
 #include "game/game_state.h"
 #include "game/world.h"
 #include "input/gamepad.h"
@@ -102,6 +103,28 @@ TEST_F(PadPlay, AHandheldPadMappedBesideTheProgramPlaysFromTheTitleIntoLandOneAn
     while (passes < 10 && RunPasses(1)) ++passes;
     EXPECT_LT(passes, 10);
     EXPECT_EQ(SimulatorExitCode(), 0);
+}
+
+// After a fall in land 4 the title's choice waits on land 4: one press starts it again.
+TEST_F(PadPlay, TheTitlesChoiceStartsOnTheLandLastStarted)
+{
+    VirtualPad pad;
+    ASSERT_TRUE(RunPasses(1));
+    EXPECT_EQ(TitleChoice(), ChoiceLand1);
+    ASSERT_TRUE(RunPasses(1, {DIK_F4}));
+    ASSERT_EQ(GameState, GameStatePlay);
+    GameState = GameStateDeath;  // as a fall would leave it
+    ASSERT_TRUE(RunPasses(1));
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    ASSERT_TRUE(RunPasses(1));
+    ASSERT_EQ(GameState, GameStateTitle);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    ASSERT_TRUE(RunPasses(1));
+    EXPECT_EQ(TitleChoice(), ChoiceLand4);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    ASSERT_TRUE(RunPasses(1));
+    EXPECT_EQ(GameState, GameStatePlay);
+    EXPECT_EQ(SegmentNumber, 4);
 }
 
 }  // namespace
