@@ -98,6 +98,8 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 
 }  // namespace
 
+// The disk driver's file is read once the device that writes it has closed: Windows lets no one
+// else open a file SDL writes.
 TEST_F(DeviceLoss, EffectsAreHeardOnTheDeviceOpenedInItsPlace) {
     const fs::path before = folder / "before.raw", after = folder / "after.raw";
     SDL_setenv("SDL_DISKAUDIOFILE", before.string().c_str(), 1);
@@ -105,18 +107,21 @@ TEST_F(DeviceLoss, EffectsAreHeardOnTheDeviceOpenedInItsPlace) {
     const int slot = LoadLoud(0.3);
     ASSERT_GE(slot, 0) << SoundFileError();
     ASSERT_EQ(PlaySoundSlot(slot, 0), 1);
-    ASSERT_TRUE(WaitFor([&] { return Heard(before); })) << "the first device never played the sound";
+    ASSERT_TRUE(WaitFor([&] { return Mix_Playing(slot) == 0; })) << "the sound never ended";
 
     // A microphone going is no loss to the game.
     EXPECT_EQ(LoseDevice(true), 0);
     // The next device the disk driver opens writes another file: whatever it holds came after the loss.
     SDL_setenv("SDL_DISKAUDIOFILE", after.string().c_str(), 1);
     EXPECT_EQ(LoseDevice(), 1);
+    EXPECT_TRUE(Heard(before)) << "the first device never played the sound";
     EXPECT_STREQ(SilentSoundReason(), "");
     ASSERT_TRUE(fs::exists(after)) << "no device was opened again";
     ASSERT_EQ(PlaySoundSlot(slot, 0), 1);
     EXPECT_EQ(Mix_Playing(slot), 1);
-    EXPECT_TRUE(WaitFor([&] { return Heard(after); })) << "the sound was not heard on the new device";
+    ASSERT_TRUE(WaitFor([&] { return Mix_Playing(slot) == 0; })) << "the sound never ended on the new device";
+    ShutdownSound();
+    EXPECT_TRUE(Heard(after)) << "the sound was not heard on the new device";
 }
 
 TEST_F(DeviceLoss, MusicGoesOnFromItsPlaceAndOtherLoadedPiecesComeBack) {
