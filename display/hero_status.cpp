@@ -45,14 +45,15 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, Text& text, const std::string& wa
     return text.texture;
 }
 
-// The text as tall as `height`, its left edge at x.
-void Draw(SDL_Renderer* renderer, Text& text, const std::string& wanted, float x, float y, float height,
+// The text in letters of `size` output pixels (rendered at LabelTextSize), its left edge at x.
+void Draw(SDL_Renderer* renderer, Text& text, const std::string& wanted, float x, float y, float size,
           SDL_Color colour)
 {
     SDL_Texture* texture = TextureOf(renderer, text, wanted);
     int w = 0, h = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || h == 0) return;
-    const SDL_FRect into{x, y, w * height / h, height};
+    const float scale = size / LabelTextSize;
+    const SDL_FRect into{x, y, w * scale, h * scale};
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_RenderCopyF(renderer, texture, nullptr, &into);
 }
@@ -79,18 +80,18 @@ void DrawHeroStatus(SDL_Renderer* renderer, const ScreenRect& rect, float scaleX
     if (!shown || rect.width == 0) return;
     if (owner != renderer) ReleaseHeroStatusDrawing();
     owner = renderer;
-    // Laid out in window pixels on a rectangle HeroStatusWidth x HeroStatusHeight: a 12-pixel
-    // word over a 22-pixel number, the bar under the health.
+    // Laid out in window pixels on a rectangle HeroStatusWidth x HeroStatusHeight: a word in
+    // 16-pixel letters over a number in 24-pixel ones, the bar under the health.
     const float x = rect.x * scaleX, y = rect.y * scaleY, w = rect.width * scaleX;
     const auto Y = [&](float at) { return y + at * scaleY; };
-    Draw(renderer, healthLabel, "HEALTH", x, Y(0), 12 * scaleY, Label);
-    Draw(renderer, healthNumber, std::to_string(health), x, Y(13), 22 * scaleY, Red);
+    Draw(renderer, healthLabel, "HEALTH", x, Y(0), 16 * scaleY, Label);
+    Draw(renderer, healthNumber, std::to_string(health), x, Y(19), 24 * scaleY, Red);
     const float share = std::clamp(static_cast<float>(health) / FullHealth, 0.0f, 1.0f);
-    Fill(renderer, {x, Y(38), w, 9 * scaleY}, BarEdge);
-    Fill(renderer, {x + scaleX, Y(39), w - 2 * scaleX, 7 * scaleY}, BarEmpty);
-    Fill(renderer, {x + scaleX, Y(39), (w - 2 * scaleX) * share, 7 * scaleY}, Red);
-    Draw(renderer, bulletsLabel, "BULLETS", x, Y(56), 12 * scaleY, Label);
-    Draw(renderer, bulletsNumber, std::to_string(bullets), x, Y(69), 22 * scaleY, Red);
+    Fill(renderer, {x, Y(50), w, 9 * scaleY}, BarEdge);
+    Fill(renderer, {x + scaleX, Y(51), w - 2 * scaleX, 7 * scaleY}, BarEmpty);
+    Fill(renderer, {x + scaleX, Y(51), (w - 2 * scaleX) * share, 7 * scaleY}, Red);
+    Draw(renderer, bulletsLabel, "BULLETS", x, Y(65), 16 * scaleY, Label);
+    Draw(renderer, bulletsNumber, std::to_string(bullets), x, Y(84), 24 * scaleY, Red);
 }
 
 void ReleaseHeroStatusDrawing()

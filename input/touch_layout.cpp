@@ -184,7 +184,8 @@ bool StatusUnreadable(const ScreenShape& shape, const ScreenRect& picture) {
 // The hero's status at the top of the area, where it fits: in the left bar above the d-pad, or
 // below the picture left of the pause button and above the d-pad and the buttons.
 ScreenRect HeroStatusIn(const ScreenRect& area, bool centred) {
-    if (area.width < HeroStatusWidth + 2 * Gap || area.height < HeroStatusHeight + 2 * Gap) return {};
+    // Half a gap from the picture and the edge will do in a narrow bar: it is no target for a thumb.
+    if (area.width < HeroStatusWidth + Gap || area.height < HeroStatusHeight + 2 * Gap) return {};
     const int x = centred ? area.x + (area.width - HeroStatusWidth) / 2 : area.x + Gap;
     return {x, area.y + Gap, HeroStatusWidth, HeroStatusHeight};
 }

@@ -78,9 +78,10 @@ struct ScreenLayout {
 // cannot be read, and the large copy comes on where there is room for it.
 constexpr int StatusLetterPixels = 8;
 constexpr int ReadableLetters = 12;
-// The large copy's size: a label over each number, the health's bar, in letters of 16 pixels and more.
-constexpr int HeroStatusWidth = 64;
-constexpr int HeroStatusHeight = 92;
+// The large copy's size: a word over each number, the health's bar, in letters of 16 pixels and
+// more (the numbers 24).
+constexpr int HeroStatusWidth = 72;
+constexpr int HeroStatusHeight = 112;
 
 // The smallest target a finger can be trusted to hit (WCAG's target size).
 constexpr int MinimumTarget = 44;

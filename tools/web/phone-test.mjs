@@ -125,7 +125,7 @@ async function playOn(browser, url, screen) {
     if (overlap(status, picture)) fail(say("the hero's status covers the picture"));
     await screenshot("hero-status", status);
     // Its upper part: the word, the health's number and its bar.
-    health = { ...status, height: (status.height * 48) / 92 };
+    health = { ...status, height: (status.height * 60) / 112 };
     healthBefore = await screenshot("health-before", health);
   }
 
