@@ -19,6 +19,7 @@
 #include "sound/sound.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/wait_for.h"
+#include "stereo_device.h"
 #include "wave_bytes.h"
 
 namespace {
@@ -203,25 +204,11 @@ TEST_F(DeviceLoss, WithNoDeviceToOpenTheGameGoesOnSilentAndSaysSoOnce) {
 namespace {
 
 // Effects of three forms as a device of another format gets them, converted in turn for each.
-struct NewDeviceFormat : ::testing::Test {
-    ScratchFolder folder;
+struct NewDeviceFormat : StereoDevice {
     void SetUp() override {
-        folder.Enter();
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(InitSound(), 1);
-        Mix_QuerySpec(&rate, &format, &channels);
-        if (rate != 44100 || format != AUDIO_S16SYS || channels != 2) GTEST_SKIP() << "not a 16-bit stereo 44.1 kHz device";
+        StereoDevice::SetUp();
     }
-    void TearDown() override {
-        DeleteAllSounds();
-        ShutdownSound();
-    }
-    static int Load(const WaveSpec& spec) {
-        WriteBytes("s.wav", Wave(spec));
-        return LoadWaveFile("s.wav", 0);
-    }
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
 };
 
 std::vector<uint8_t> Repeat16(int16_t value, size_t count) {

@@ -7,28 +7,11 @@
 #include <string>
 
 #include "sound/sound.h"
-#include "tests/support/scratch_folder.h"
-#include "wave_bytes.h"
+#include "stereo_device.h"
 
 namespace {
 
-struct SoundFormats : ::testing::Test {
-    ScratchFolder folder;
-    void SetUp() override {
-        folder.Enter();
-        ASSERT_EQ(InitSound(), 1);
-        Mix_QuerySpec(&rate, &format, &channels);
-        if (rate != 44100 || format != AUDIO_S16SYS || channels != 2) GTEST_SKIP() << "not a 16-bit stereo 44.1 kHz device";
-    }
-    void TearDown() override {
-        DeleteAllSounds();
-        ShutdownSound();
-    }
-    static int Load(const WaveSpec& spec) {
-        const auto bytes = Wave(spec);
-        WriteBytes("s.wav", bytes);
-        return LoadWaveFile("s.wav", 0);
-    }
+struct SoundFormats : StereoDevice {
     // The converted sound as 16-bit stereo frames.
     static std::vector<int16_t> Frames(int slot) {
         const Mix_Chunk* chunk = SoundSlots[slot].buffer;
@@ -36,8 +19,6 @@ struct SoundFormats : ::testing::Test {
         return {samples, samples + chunk->alen / 2};
     }
     static double Seconds(int slot) { return SoundSlots[slot].buffer->alen / (44100.0 * 4); }
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
 };
 
 std::vector<uint8_t> Repeat16(const std::vector<int16_t>& frame, size_t count) {
