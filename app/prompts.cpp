@@ -32,7 +32,6 @@ constexpr int PanelLeft = 224, WhatColumn = 392, PanelTop = 166, PanelWidth = 39
 constexpr int RowPitch = 21;
 constexpr int PictureWidth = 640;
 
-constexpr Control None{nullptr, PadButton::None, PadButton::None, nullptr};
 constexpr Control Quit{"ESC", PadButton::Back, PadButton::Start, nullptr};
 constexpr Control Story{"F5", PadButton::Back, PadButton::None, "STORY"};
 constexpr Control Take{"ENTER", PadButton::A, PadButton::None, "BACK"};
@@ -67,7 +66,7 @@ int DrawControl(const Control& control, InputDevice device, int x, int y, SDL_Su
     if (device == InputDevice::Touch) return DrawKeyCap(control.touch, x, y, h, surface);
     if (device == InputDevice::Keyboard) {
         int width = 0;
-        std::string keys = control.keys;
+        const std::string keys = control.keys;
         for (std::size_t from = 0; from <= keys.size();) {
             const std::size_t bar = std::min(keys.find('|', from), keys.size());
             if (width) width += 4;
