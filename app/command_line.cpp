@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* HelpText =
-    "Usage: quorax [--help | --version | --touch]\n"
+    "Usage: quorax [--help | --version] [--touch] [--record RUN] [--watch RUN]\n"
     "\n"
     "QUORAX, a side-scrolling action game: walk, jump, punch and fire through five lands\n"
     "and beat their bosses. It starts full screen; with no arguments it just plays.\n"
@@ -33,6 +33,11 @@ constexpr const char* HelpText =
     "Touch screen: a d-pad and buttons beside the picture appear at the first touch (with\n"
     "--touch, from the start) and hide when a key or a pad is used.\n"
     "\n"
+    "Runs: --record RUN keeps the game's keys in the file RUN when the game ends (Escape, the\n"
+    "window closed), with its game time and check values; --watch RUN plays one back in the\n"
+    "window (Tab or a pad's right shoulder held: four times as fast; P pauses; Escape quits)\n"
+    "and then goes on to the title. quorax-sim --verify RUN checks one without a window.\n"
+    "\n"
     "The game reads its pictures, palette, sounds and music from the working directory when it\n"
     "holds them, otherwise from its installed data folder.\n";
 
@@ -43,6 +48,16 @@ bool AsksForTouchControls(int argc, const char* const* argv) {
         if (std::strcmp(argv[i], "--touch") == 0) return true;
     }
     return false;
+}
+
+const char* OptionValue(int argc, const char* const* argv, const char* option, bool* missing) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) != 0) continue;
+        if (i + 1 < argc && argv[i + 1][0] != '\0') return argv[i + 1];
+        *missing = true;
+        return nullptr;
+    }
+    return nullptr;
 }
 
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::string (*builtWith)()) {

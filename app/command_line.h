@@ -1,6 +1,7 @@
 #pragma once
-// The two questions an installed program is asked before anyone plays it, --help and --version,
-// and --touch, which shows the touch controls from the start (as a page started by a tap does).
+// The two questions an installed program is asked before anyone plays it, --help and --version;
+// --touch, which shows the touch controls from the start (as a page started by a tap does); and
+// --record and --watch, which keep a run and play one back.
 #include <cstdio>
 
 #include <string>
@@ -11,3 +12,6 @@
 // is ignored.
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::string (*builtWith)());
 bool AsksForTouchControls(int argc, const char* const* argv);
+// The argument after `option` (--record FILE, --watch FILE); nullptr when the option is not given.
+// *missing is set when it is given without one.
+const char* OptionValue(int argc, const char* const* argv, const char* option, bool* missing);

@@ -13,6 +13,7 @@
 #include "app/platform.h"
 #include "app/program_folder.h"
 #include "app/ready_line.h"
+#include "app/run_recorder.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "display/display.h"
@@ -23,9 +24,16 @@
 
 namespace {
 
+// The run so far, whatever ended the game (--record).
+void KeepRun() {
+    std::string error;
+    if (!WriteRecording(&error)) ReportFailure("quorax: " + error);
+}
+
 // After the last pass: a land whose tile sheet could not be read is named, then everything closes.
 int EndGame(int exitCode) {
     if (exitCode == 1) ReportFailure(std::string("quorax: play cannot go on: ") + TileSetError());
+    KeepRun();
     ShutDown();
     return exitCode;
 }
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
     if (AsksForTouchControls(argc, argv)) ShowTouchControls();
     if (!StartUp()) {
         ReportFailure(std::string("quorax: start-up failed: ") + StartUpError() + " (files read from " + DataFolderInUse() + ")");
+        KeepRun();
         ShutDown();
         return 1;
     }

@@ -1,8 +1,11 @@
 #include "app/main_loop.h"
 
+#include "app/game_record.h"
 #include "app/pause.h"
+#include "app/run_recorder.h"
 #include "app/screen_choices.h"
 #include "app/screens.h"
+#include "app/watch.h"
 #include "display/display.h"
 #include "display/hero_status.h"
 #include "game/game_frame.h"
@@ -50,6 +53,9 @@ void MainWindowProc(const WindowMessage& msg) {
 namespace {
 
 bool MusicKeyHeld = false;
+uint8_t LiveKeys[256];     // the player's keys, read once a frame
+uint8_t WatchedKeys[256];  // the keys of a watched run's frame
+long framesRun = 0;
 bool FrameShown = false;  // this pass ran a frame function, whose present waited for the refresh
 bool PassEnded = false;
 uint32_t PassEnd = 0;     // when the last pass's work was done
@@ -72,7 +78,34 @@ void MusicKeyStep() {
     MusicKeyHeld = down;
 }
 
+// One frame function, on these keys: what it read is what a recording keeps.
+void RunFrameOn(const uint8_t keys[256])
+{
+    UseKeySnapshot(keys);
+    HideHeroStatus();  // play's frame shows it again; no other screen has one
+    const int before = GameState;
+    if (!RunFrameFunction(GameState)) return;
+    FrameShown = true;
+    ++framesRun;
+    NoteGameFrame(before, GameState);
+    RecordFrame(keys);
+}
+
+// A watched run's frames, on its keys, presenting the last. The watcher's Escape quits as ever.
+void RunWatchedFrames()
+{
+    if (KeyDownNow(VK_ESCAPE)) PostWindowMessage(WM_DESTROY);
+    const int frames = WatchedFramesThisPass();
+    for (int i = 0; i < frames && Watching(); ++i) {
+        HoldPresents(i + 1 < frames);
+        if (NextWatchedKeys(WatchedKeys)) RunFrameOn(WatchedKeys);
+    }
+    HoldPresents(false);
+}
+
 }  // namespace
+
+long FramesRun() { return framesRun; }
 
 bool MainLoopPass(int* exitCode) {
     PauseAfterSleep();
@@ -90,13 +123,20 @@ bool MainLoopPass(int* exitCode) {
         StartClock();
         NameScreenForPads();
         SetTouchSet(TouchSetFor(GameState), ChoicesFor(GameState));
+        // Pause and the music answer the player, whose keys these are, as does a watched run.
+        ReadLiveKeys(LiveKeys);
+        UseKeySnapshot(LiveKeys);
         if (!PauseStep()) {
-            HideHeroStatus();  // play's frame shows it again; no other screen has one
-            FrameShown = RunFrameFunction(GameState);
+            if (Watching())
+                RunWatchedFrames();
+            else
+                RunFrameOn(LiveKeys);
         }
+        UseKeySnapshot(LiveKeys);
         NameScreenForPads();
         MusicKeyStep();
         UpdateMusic();  // the piece the frame asked for, from the picture it has just shown
+        UseKeySnapshot(nullptr);
     }
     PassEnd = GetClock();
     PassEnded = true;

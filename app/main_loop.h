@@ -18,6 +18,8 @@ void MainWindowProc(const WindowMessage& msg);
 void PaceByDisplay();
 // Runs passes until the quit message arrives; returns its exit code.
 int RunMainLoop();
+// The frame functions run since the process started.
+long FramesRun();
 // One pass: a message; then, if a frame is due, the frame function, the M key and the piece of
 // music the frame asked for. false when the quit message was seen (its exit code in *exitCode).
 bool MainLoopPass(int* exitCode);

@@ -25,12 +25,6 @@ constexpr int TitleSize = 40;
 bool ToggleHeld = false;
 InputDevice bannerDevice = InputDevice::Keyboard;  // the device the banner's line names
 
-void DrawCentred(const char* text, int y, int size, COLORREF colour)
-{
-    const int x = (TheDisplay.screenWidth - OutlinedTextWidth(text, size)) / 2 + 1;
-    DrawOutlinedText(text, x, y, colour, size, TheDisplay.backSurface);
-}
-
 // A black band edged in gold across the upper middle of the last picture, above the ground
 // line, so the hero and what stands around him stay in view.
 void DrawPauseBanner()
@@ -42,7 +36,7 @@ void DrawPauseBanner()
     FillSurface(back, edge, &top);
     FillSurface(back, 0, &band);
     FillSurface(back, edge, &bottom);
-    DrawCentred("PAUSED", 106, TitleSize, TitleColour);
+    DrawOutlinedTextCentred("PAUSED", 106, TitleColour, TitleSize, back);
     DrawPausePrompt(162, back);
     bannerDevice = DeviceInHand();
 }

@@ -1,10 +1,14 @@
 // The title, story, death and win screens: one full-screen picture each and the keys that leave.
 #include "app/screens.h"
 
+#include <string>
+
+#include "app/game_record.h"
 #include "app/prompts.h"
 #include "app/screen_choices.h"
 
 #include "display/display.h"
+#include "display/text.h"
 #include "game/assets.h"
 #include "game/game_state.h"
 #include "game/new_game.h"
@@ -51,13 +55,26 @@ void DrawPicture(BlitterObject* picture)
     DrawBlitterObject(picture, TheDisplay.backSurface);
 }
 
+// The game just won, below the words of the win picture, in the gold of its title.
+constexpr int GameTimeY = 186;
+constexpr int GameTimeSize = 24;
+constexpr COLORREF GameTimeColour = 0x30C8FF;
+
+void DrawGameTime()
+{
+    const GameRecord& game = LastGame();
+    const std::string text = "GAME TIME " + GameTimeText(game.playFrames) + " FROM LAND " + std::to_string(game.land);
+    DrawOutlinedTextCentred(text.c_str(), GameTimeY, GameTimeColour, GameTimeSize, TheDisplay.backSurface);
+}
+
 // Story, death and win: Enter goes back to the title.
-int PictureScreenFrame(BlitterObject* picture, int music)
+int PictureScreenFrame(BlitterObject* picture, int music, void (*drawOver)() = nullptr)
 {
     PlayMusic(music);
     if (KeyDownNow(VK_ESCAPE)) PostWindowMessage(WM_DESTROY);
     if (KeyDownNow(VK_RETURN)) GameState = GameStateTitle;
     DrawPicture(picture);
+    if (drawOver) drawOver();
     DrawBackPrompt(BackPromptY, TheDisplay.backSurface);
     FlipDisplay();
     return 1;
@@ -101,4 +118,4 @@ int StoryScreenFrame() { return PictureScreenFrame(&StoryPicture, MusicTitle); }
 
 int DeathScreenFrame() { return PictureScreenFrame(&DeathPicture, MusicNone); }
 
-int WinScreenFrame() { return PictureScreenFrame(&WinPicture, MusicWin); }
+int WinScreenFrame() { return PictureScreenFrame(&WinPicture, MusicWin, DrawGameTime); }

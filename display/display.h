@@ -74,6 +74,13 @@ int DrawPictureSharp(SDL_Renderer* renderer, SDL_Texture* picture, SDL_Texture**
 // again (nullptr: none). A simulated display blocks in it until its next refresh.
 using PresentHook = void (*)(bool newPicture);
 void SetPresentHook(PresentHook hook);
+// Drawn over every picture FlipDisplay presents, last (nullptr: nothing): what the game shows
+// over any screen, such as a watched run's "REPLAY".
+using PictureOverlay = void (*)(SDL_Surface* picture);
+void SetPictureOverlay(PictureOverlay overlay);
+// While held, FlipDisplay finishes its frame and presents nothing: a run watched fast shows one
+// frame in four.
+void HoldPresents(bool hold);
 void ToggleFullscreen();
 // Shows or hides the mouse cursor over the window.
 void ShowCursor(bool show);

@@ -14,6 +14,8 @@
 namespace {
 
 PresentHook presentHook = nullptr;
+PictureOverlay pictureOverlay = nullptr;
+bool presentsHeld = false;
 
 // The picture enlarged by a whole factor with nearest-pixel sampling, into a texture that is
 // itself sampled linearly. false when the renderer cannot (no render targets, too large).
@@ -102,7 +104,8 @@ void StopWaitingForRefresh() {
 }
 
 int FlipDisplay() {
-    if (!TheDisplay.backSurface) return 1;
+    if (!TheDisplay.backSurface || presentsHeld) return 1;
+    if (pictureOverlay) pictureOverlay(TheDisplay.backSurface);
     if (TheDisplay.renderer) {
         // Textures take no indexed pixels: one pass through the colour table writes the 32-bit
         // picture straight into the texture's memory.
@@ -132,6 +135,10 @@ int PresentAgain() {
 }
 
 void SetPresentHook(PresentHook hook) { presentHook = hook; }
+
+void SetPictureOverlay(PictureOverlay overlay) { pictureOverlay = overlay; }
+
+void HoldPresents(bool hold) { presentsHeld = hold; }
 
 void ToggleFullscreen() {
     SDL_Window* window = TheDisplay.window;

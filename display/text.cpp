@@ -136,6 +136,12 @@ int OpenTextFont() { return FontOfSize(StatusTextSize) ? 1 : 0; }
 
 const char* TextFontError() { return fontError.c_str(); }
 
+int DrawOutlinedTextCentred(const char* text, int y, COLORREF colour, int pointSize, SDL_Surface* surface) {
+    if (!surface) return 0;
+    const int x = (surface->w - OutlinedTextWidth(text, pointSize)) / 2 + 1;
+    return DrawOutlinedText(text, x, y, colour, pointSize, surface);
+}
+
 int DrawOutlinedText(const char* text, int x, int y, COLORREF colour, int pointSize, SDL_Surface* surface) {
     if (!text || !surface || !surface->format->palette) return 0;
     if (!*text) return 1;

@@ -20,6 +20,8 @@ const char* TextFontError();
 // darkest entry other than the key, so that it reads on any picture behind it. The glyphs lie
 // where DrawTextGdi puts them; the ring reaches one pixel further on every side.
 int DrawOutlinedText(const char* text, int x, int y, COLORREF colour, int pointSize, SDL_Surface* surface);
+// The same, centred across the surface.
+int DrawOutlinedTextCentred(const char* text, int y, COLORREF colour, int pointSize, SDL_Surface* surface);
 // Width in pixels of text at that size, ring included (0 when the font cannot be had).
 int OutlinedTextWidth(const char* text, int pointSize);
 // The palette entry nearest to the colour, other than index 0, the colour key.

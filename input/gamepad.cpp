@@ -82,6 +82,7 @@ void AddKeysOf(Pad& pad, uint8_t keys[256])
         return;
     }
     if (Acts(pad, SDL_CONTROLLER_BUTTON_BACK)) keys[DIK_F5] = 0x80;
+    if (Held(pad.controller, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)) keys[DIK_TAB] = 0x80;  // a watched run, fast
     if (screen.count > 0) {
         if ((Acts(pad, SDL_CONTROLLER_BUTTON_A) || Acts(pad, SDL_CONTROLLER_BUTTON_START)) && pad.takes >= 0)
             keys[pad.takes] = 0x80;
@@ -291,4 +292,36 @@ bool PadHoldsKey(int keyCode)
     std::memset(keys, 0, sizeof keys);
     AddPadKeys(keys);
     return keys[keyCode] != 0;
+}
+
+namespace {
+
+struct ButtonName {
+    const char* name;
+    SDL_GameControllerButton button;
+};
+constexpr ButtonName ButtonNames[] = {
+    {"PAD_A", SDL_CONTROLLER_BUTTON_A},           {"PAD_B", SDL_CONTROLLER_BUTTON_B},
+    {"PAD_X", SDL_CONTROLLER_BUTTON_X},           {"PAD_Y", SDL_CONTROLLER_BUTTON_Y},
+    {"PAD_BACK", SDL_CONTROLLER_BUTTON_BACK},     {"PAD_START", SDL_CONTROLLER_BUTTON_START},
+    {"PAD_UP", SDL_CONTROLLER_BUTTON_DPAD_UP},    {"PAD_DOWN", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {"PAD_LEFT", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"PAD_RIGHT", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+};
+
+}  // namespace
+
+int PadButtonNamed(const std::string& name)
+{
+    for (const ButtonName& pair : ButtonNames) {
+        if (name == pair.name) return pair.button;
+    }
+    return -1;
+}
+
+std::string PadButtonName(int button)
+{
+    for (const ButtonName& pair : ButtonNames) {
+        if (button == pair.button) return pair.name;
+    }
+    return "";
 }

@@ -20,10 +20,12 @@
 // Everywhere:
 //   Back                F5
 //   Back with Start     Escape
+//   Right shoulder      Tab (held: a watched run plays four times as fast)
 // A press acts only on the screen it began on: Start that began the game from the title does
 // not pause it, A that jumped when the hero fell does not leave the death screen.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "input/input_device.h"
 #include "input/screen_choices.h"
@@ -57,6 +59,12 @@ bool PadInUse(const SDL_Event& event);
 void SetPadChoices(const ScreenChoices& choices, int focus);
 // The choice in focus on the screen on show.
 int PadChoiceFocus();
+
+// Scripts name a pad's buttons PAD_A PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT
+// PAD_RIGHT: SDL's number of the named button (-1 for no such name), and the name of a number
+// ("" for a button without one).
+int PadButtonNamed(const std::string& name);
+std::string PadButtonName(int button);
 
 // Marks every key code a pad holds as held in keys (256 bytes indexed by key code).
 void AddPadKeys(uint8_t keys[256]);

@@ -14,6 +14,7 @@ uint8_t KeyState[256];
 namespace {
 
 const uint8_t* scriptedKeys = nullptr;
+const uint8_t* snapshot = nullptr;
 bool eventsStarted = false;
 // What the keyboard held at the last look, to tell a new press from a key held on.
 uint8_t lastHeld[SDL_NUM_SCANCODES];
@@ -30,7 +31,7 @@ constexpr KeyPair KeyMap[] = {
     {DIK_F4, SDL_SCANCODE_F4},         {DIK_F5, SDL_SCANCODE_F5},         {DIK_RMENU, SDL_SCANCODE_RALT},
     {DIK_UP, SDL_SCANCODE_UP},         {DIK_LEFT, SDL_SCANCODE_LEFT},     {DIK_RIGHT, SDL_SCANCODE_RIGHT},
     {DIK_DOWN, SDL_SCANCODE_DOWN},     {DIK_P, SDL_SCANCODE_P},           {DIK_PAUSE, SDL_SCANCODE_PAUSE},
-    {DIK_M, SDL_SCANCODE_M},
+    {DIK_M, SDL_SCANCODE_M},         {DIK_TAB, SDL_SCANCODE_TAB},
 };
 
 // The instantaneous query names keys by virtual key; both sources are indexed by key code.
@@ -46,6 +47,7 @@ int KeyCodeOfVirtualKey(int virtualKey) {
     case VK_M: return DIK_M;
     case VK_P: return DIK_P;
     case VK_PAUSE: return DIK_PAUSE;
+    case VK_TAB: return DIK_TAB;
     default: return -1;
     }
 }
@@ -69,19 +71,28 @@ int InitKeyboard() {
     return 1;
 }
 
-void ReadKeyboard() {
+void ReadLiveKeys(uint8_t keys[256]) {
     if (scriptedKeys) {
-        std::memcpy(KeyState, scriptedKeys, sizeof KeyState);
+        std::memcpy(keys, scriptedKeys, 256);
     } else {
-        std::memset(KeyState, 0, sizeof KeyState);
+        std::memset(keys, 0, 256);
         if (SDL_WasInit(SDL_INIT_EVENTS)) {
             SDL_PumpEvents();
             const Uint8* state = SDL_GetKeyboardState(nullptr);
-            for (const KeyPair& pair : KeyMap) KeyState[pair.code] = state[pair.scancode] ? 0x80 : 0;
+            for (const KeyPair& pair : KeyMap) keys[pair.code] = state[pair.scancode] ? 0x80 : 0;
         }
     }
-    AddPadKeys(KeyState);
-    AddTouchKeys(KeyState);
+    AddPadKeys(keys);
+    AddTouchKeys(keys);
+}
+
+void UseKeySnapshot(const uint8_t* keys) { snapshot = keys; }
+
+void ReadKeyboard() {
+    if (snapshot)
+        std::memcpy(KeyState, snapshot, sizeof KeyState);
+    else
+        ReadLiveKeys(KeyState);
 }
 
 void ShutdownKeyboard() {
@@ -92,6 +103,7 @@ void ShutdownKeyboard() {
 bool KeyDownNow(int virtualKey) {
     int code = KeyCodeOfVirtualKey(virtualKey);
     if (code < 0) return false;
+    if (snapshot) return snapshot[code] != 0;
     const bool keyboard = scriptedKeys ? scriptedKeys[code] != 0 : SdlKeyDown(code);
     return keyboard || PadHoldsKey(code) || TouchHoldsKey(code);
 }

@@ -3,12 +3,17 @@
 // query for the few keys the screens poll. Both read one source: SDL's keyboard, or a
 // script of key states that a test or a developer tool supplies; the gamepads' keys and the
 // touch controls' are added to either (input/gamepad.h, input/touch.h).
+//
+// The main loop reads all of that once per frame into a key snapshot and hands it back with
+// UseKeySnapshot: the frame's KeyState and its queries then see exactly those bytes, so what a
+// recording keeps is all the frame read.
 #include <cstdint>
 
 // Key codes: indexes into KeyState.
 constexpr int DIK_ESCAPE = 0x01;
 constexpr int DIK_RETURN = 0x1C;
 constexpr int DIK_P = 0x19;
+constexpr int DIK_TAB = 0x0F;
 constexpr int DIK_SPACE = 0x39;
 constexpr int DIK_F1 = 0x3B;
 constexpr int DIK_F2 = 0x3C;
@@ -24,6 +29,7 @@ constexpr int DIK_DOWN = 0xD0;
 constexpr int DIK_PAUSE = 0xC5;
 
 // Virtual keys for the instantaneous query.
+constexpr int VK_TAB = 0x09;
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_PAUSE = 0x13;
 constexpr int VK_ESCAPE = 0x1B;
@@ -43,7 +49,7 @@ void ReadKeyboard();      // the current snapshot into KeyState
 void ShutdownKeyboard();
 
 // Instantaneous query: true while the virtual key (VK_ESCAPE, VK_RETURN, VK_F1..VK_F5, VK_P, VK_PAUSE,
-// VK_M) is down.
+// VK_M, VK_TAB) is down.
 bool KeyDownNow(int virtualKey);
 
 // Notes a key that went down since the last call: the keyboard is then the device in hand.
@@ -53,3 +59,10 @@ void NoteKeyPresses();
 // Replaces SDL's keyboard as the key source: `keys` (256 bytes indexed by key code, owned by the
 // caller, read on every query) is what both ReadKeyboard and KeyDownNow see. nullptr returns to SDL.
 void UseScriptedKeys(const uint8_t* keys);
+
+// Every key held now, by the keyboard (or the script), the pads and the fingers together, into
+// keys (256 bytes indexed by key code). The pads' presses are stamped with the screen on show.
+void ReadLiveKeys(uint8_t keys[256]);
+// From now on ReadKeyboard and KeyDownNow see exactly `keys` (owned by the caller, read on every
+// query), pads and fingers included; nullptr returns to the live keys.
+void UseKeySnapshot(const uint8_t* keys);

@@ -9,7 +9,7 @@ same_replays() {
   local label=$1 native=$2 work=$3 runner=$4 start script
   cmake --build "$native" --target quorax-sim
   for start in F1 F2 F3 F4; do
-    script=$(pwd)/tests/replays/win_from_$start.script
+    script=$(pwd)/tests/replays/win_from_$start.run
     (cd "$native/bin" && ./quorax-sim --trace "$script") >"$work/native-$start"
     "$runner" "$script" >"$work/$label-$start"
     grep -q '^GameState=3$' "$work/$label-$start" || { echo "$label: the $start replay did not win" >&2; return 1; }

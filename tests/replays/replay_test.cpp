@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/run_file.h"
 #include "game/enemies.h"
 #include "game/game_state.h"
 #include "game/world.h"
-#include "tools/sim/script.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -24,18 +24,18 @@ class WinningRun : public ::testing::TestWithParam<Replay> {};
 TEST_P(WinningRun, ReachesTheWinScreenThroughEverySegment)
 {
     const Replay replay = GetParam();
-    const std::string file = std::string(QUORAX_REPLAY_DIR) + "/win_from_" + replay.start + ".script";
+    const std::string file = std::string(QUORAX_REPLAY_DIR) + "/win_from_" + replay.start + ".run";
     std::ifstream in(file);
     ASSERT_TRUE(in) << file;
-    std::vector<ScriptStep> steps;
+    ::Run run;
     std::string error;
-    ASSERT_TRUE(ParseScript(in, &steps, &error)) << error;
+    ASSERT_TRUE(ReadRun(in, &run, &error)) << error;
     ASSERT_TRUE(StartSimulator()) << SimulatorError();
 
     const BossState* bosses[] = {&RDino, &Ninja, &GroundDroid, &Devil};
     std::vector<int> segments;
     int lowestHealth = 1000;
-    for (const ScriptStep& step : steps) {
+    for (const RunStep& step : run.steps) {
         for (int i = 0; i < step.count && GameState != GameStateWin; ++i) {
             ASSERT_TRUE(RunPasses(1, step.keyCodes));
             ASSERT_NE(GameState, GameStateDeath) << "the hero died in segment " << SegmentNumber;

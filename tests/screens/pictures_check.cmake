@@ -1,6 +1,6 @@
 # Every screen, drawn by the simulator from a key script, must come out byte for byte as the
 # reference sums say: the same pixels and the same palette.
-# The scripts are NAME.script in PICTURES (beside pictures.sha256) or in REPLAYS.
+# The scripts are NAME.script in PICTURES (beside pictures.sha256) or runs NAME.run in REPLAYS.
 #   cmake -DSIM=quorax-sim -DPICTURES=<folder> -DREPLAYS=<folder> -DOUT=<folder> -P pictures_check.cmake
 file(MAKE_DIRECTORY ${OUT})
 file(STRINGS ${PICTURES}/pictures.sha256 lines)
@@ -12,7 +12,7 @@ foreach(line IN LISTS lines)
   set(shot ${OUT}/${name}.bmp)
   set(script ${PICTURES}/${name}.script)
   if(NOT EXISTS ${script})
-    set(script ${REPLAYS}/${name}.script)
+    set(script ${REPLAYS}/${name}.run)
   endif()
   file(REMOVE ${shot})
   execute_process(COMMAND ${SIM} --screenshot ${shot} ${script}

@@ -14,7 +14,7 @@
 #include "game/world.h"
 #include "input/keyboard.h"
 #include "tools/bot/planner.h"
-#include "tools/sim/script.h"
+#include "app/run_file.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -58,7 +58,7 @@ KeyMask MaskOf(const std::vector<int>& keyCodes)
 }
 
 // Plays the steps of an earlier run after its start key; false if it does not stay in play.
-bool Replay(const std::vector<ScriptStep>& steps, std::vector<KeyMask>* frames)
+bool Replay(const std::vector<RunStep>& steps, std::vector<KeyMask>* frames)
 {
     for (size_t s = 1; s < steps.size(); ++s) {
         const KeyMask keys = MaskOf(steps[s].keyCodes);
@@ -101,9 +101,9 @@ int main(int argc, char** argv)
     std::vector<KeyMask> frames;
     if (!prefixFile.empty()) {
         std::ifstream in(prefixFile);
-        std::vector<ScriptStep> steps;
+        Run run;
         std::string error;
-        if (!in || !ParseScript(in, &steps, &error) || steps.empty() || !Replay(steps, &frames)) {
+        if (!in || !ReadRun(in, &run, &error) || run.steps.empty() || !Replay(run.steps, &frames)) {
             std::cerr << "quorax-bot: cannot replay " << prefixFile << " " << error << "\n";
             return 1;
         }

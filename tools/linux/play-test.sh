@@ -67,11 +67,11 @@ done
 echo "linux ($label): --version says: $(paste -sd' ' <<<"$said")"
 
 if [ -n "$sim" ]; then
-  # quorax-sim reads a pass count with std::stoi, which throws on a word: the unwinder must work here.
+  # quorax-sim reads a frame count with std::stol, which throws on a word: the unwinder must work here.
   echo 'abc' >"$system/tmp/bad.script"
   status=0
   refused=$("${inside[@]}" chroot "$system" /bin/sh -c "cd $folder && exec ./quorax-sim /tmp/bad.script" 2>&1) || status=$?
-  [ $status = 2 ] && [[ $refused == *'"abc" is no pass count'* ]] ||
+  [ $status = 2 ] && [[ $refused == *'"abc" is no frame count'* ]] ||
     fail "a thrown exception did not reach its handler (exit code $status): $refused"
   echo "linux ($label): a thrown exception is caught: $refused"
 fi

@@ -1,20 +1,30 @@
-// quorax-sim: runs the game headless from a key script and prints its state at the end.
-//   quorax-sim [--trace] [--screenshot FILE.bmp] [SCRIPT]   (the script from stdin without SCRIPT)
+// quorax-sim: runs the game headless from a key script or a run and prints its state at the end.
+//   quorax-sim [--trace] [--screenshot FILE.bmp] [--record RUN] [SCRIPT]   (the script from stdin without SCRIPT)
+//   quorax-sim --verify RUN    replays a run and says whether it gives what its header says
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "tools/sim/script.h"
+#include "app/run_file.h"
+#include "app/run_recorder.h"
+#include "tools/sim/run_player.h"
 #include "tools/sim/simulator.h"
 
 namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quorax-sim [--trace] [--screenshot FILE.bmp] [SCRIPT]\n";
+    std::cerr << "usage: quorax-sim [--trace] [--screenshot FILE.bmp] [--record RUN] [SCRIPT]\n"
+                 "       quorax-sim --verify RUN\n";
+    return 2;
+}
+
+// Exit codes: 0 done (or verified), 1 the game or the run differs, 2 a file that cannot be played.
+int Refuse(const std::string& what)
+{
+    std::cerr << "quorax-sim: " << what << '\n';
     return 2;
 }
 
@@ -22,60 +32,55 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    bool trace = false;
-    std::string screenshot;
-    std::string scriptFile;
+    bool trace = false, verify = false;
+    std::string screenshot, record, scriptFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--trace") == 0) {
             trace = true;
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "--verify") == 0) {
+            verify = true;
+        } else if ((std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--record") == 0) && i + 1 < argc) {
             // Start-up may move into the asset folder: keep the path where it was meant.
-            screenshot = std::filesystem::absolute(argv[++i]).string();
+            (argv[i][2] == 's' ? screenshot : record) = std::filesystem::absolute(argv[i + 1]).string();
+            ++i;
         } else if (argv[i][0] == '-' || !scriptFile.empty()) {
             return Usage();
         } else {
             scriptFile = argv[i];
         }
     }
+    if (verify && (scriptFile.empty() || trace || !screenshot.empty() || !record.empty())) return Usage();
 
-    std::vector<ScriptStep> steps;
+    Run run;
     std::string error;
     if (scriptFile.empty()) {
-        if (!ParseScript(std::cin, &steps, &error)) {
-            std::cerr << "quorax-sim: " << error << '\n';
-            return 2;
-        }
+        if (!ReadRun(std::cin, &run, &error)) return Refuse(error);
     } else {
-        std::ifstream in(scriptFile);
-        if (!in) {
-            std::cerr << "quorax-sim: cannot read " << scriptFile << '\n';
-            return 2;
-        }
-        if (!ParseScript(in, &steps, &error)) {
-            std::cerr << "quorax-sim: " << scriptFile << ": " << error << '\n';
-            return 2;
-        }
+        std::ifstream in(scriptFile, std::ios::binary);
+        if (!in) return Refuse("cannot read " + scriptFile);
+        if (!ReadRun(in, &run, &error)) return Refuse(scriptFile + ": " + error);
     }
+    if (verify && !run.header.present) return Refuse(scriptFile + ": a key script, not a run: it has no \"# quorax run 1\" header");
 
     if (!StartSimulator()) {
         std::cerr << "quorax-sim: " << SimulatorError() << '\n';
         return 1;
     }
-    int pass = 0;
-    bool running = true;
-    for (const ScriptStep& step : steps) {
-        if (step.unplug) UnplugPad();
-        if (!step.plug.empty() && !PlugPad(step.plug)) {
-            std::cerr << "quorax-sim: " << SimulatorError() << '\n';
-            return 1;
-        }
-        HoldKeys(step.keyCodes);
-        for (int i = 0; i < step.count && running; ++i) {
-            running = RunPass();
-            if (trace) TraceLine(std::cout, ++pass);
-        }
+    if (verify) {
+        const Verdict verdict = VerifyRun(run);
+        if (verdict.exitCode == 2) return Refuse(scriptFile + ": " + verdict.line);
+        std::cout << verdict.line << '\n';
+        return verdict.exitCode;
     }
+    if (!record.empty()) StartRecording(record);
+    int pass = 0;
+    const Played played = PlayRun(run, [&] { if (trace) TraceLine(std::cout, ++pass); }, &error);
+    if (played == Played::Refused) return Refuse(scriptFile + ": " + error);
     DumpGameState(std::cout);
+    if (!WriteRecording(&error)) {
+        std::cerr << "quorax-sim: " << error << '\n';
+        return 1;
+    }
     if (!screenshot.empty() && !SaveScreenshot(screenshot)) {
         std::cerr << "quorax-sim: cannot save " << screenshot << '\n';
         return 1;

@@ -60,8 +60,6 @@ void Press(SDL_GameControllerButton button, bool down)
 
 }  // namespace
 
-bool SimPadKindKnown(const std::string& kind) { return KindNamed(kind) != nullptr; }
-
 bool PlugSimPad(const std::string& kind, std::string* error)
 {
     const PadKind* known = KindNamed(kind);

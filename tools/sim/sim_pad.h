@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-bool SimPadKindKnown(const std::string& kind);
 // false with *error telling why.
 bool PlugSimPad(const std::string& kind, std::string* error);
 void UnplugSimPad();

@@ -5,25 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "app/run_file.h"
+
 // Starts the game in the folder of the asset files (the working directory, or else the folder
 // of the running program). false with SimulatorError() telling why.
 bool StartSimulator();
 const char* SimulatorError();
 
-// The key code of a script key name (LEFT RIGHT UP DOWN SPACE RALT ESCAPE RETURN F1..F5 P PAUSE M),
-// or, for a pad's button (PAD_A PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT
-// PAD_RIGHT), PadButtonCode plus SDL's number of the button; -1 for no such name.
-int KeyCodeNamed(const std::string& name);
-constexpr int PadButtonCode = 0x100;
-
-// Exactly these keys and pad buttons are held, for KeyState and the instantaneous query alike,
+// Exactly these keys (key codes as app/run_file.h names them) and pad buttons are held, for KeyState and the instantaneous query alike,
 // from the next pass on. A pad button presses whatever SDL's mapping of the pad binds to it.
 void HoldKeys(const std::vector<int>& keyCodes);
 
 // Plugs in a virtual pad of that kind (xbox, playstation, nintendo, generic) with the ids of a
 // real one, so that SDL itself tells its kind; it arrives in the next pass. Replaces the one
 // plugged in before. false with SimulatorError() telling why.
-bool PadKindKnown(const std::string& kind);
 bool PlugPad(const std::string& kind);
 // Pulls the pad out; it is gone in the next pass.
 void UnplugPad();

@@ -1,0 +1,22 @@
+#pragma once
+// Watching a run (--watch): its frames read the run's keys, one after another, at the game's own
+// pace, with "REPLAY" and the game time over the picture. The watcher's own keys do only this:
+// Tab (a pad's right shoulder) held runs four frames a pass, presenting the last; P pauses; M is
+// the music as ever; Escape quits. The run's own Escape, or its end, brings the title back, and
+// play goes on from there as after any game.
+#include <cstdint>
+#include <string>
+
+#include "app/run_file.h"
+
+// Reads the run to watch from the first frame on. false with *error (the file and the line)
+// when it cannot be read or holds what only quorax-sim plays (a pad plugged in, a choice).
+bool StartWatching(const std::string& file, std::string* error);
+bool Watching();
+// How many frames this pass runs, by the watcher's keys as they are now.
+int WatchedFramesThisPass();
+// The keys of the run's next frame into keys (256 bytes). false when the run is over, or its next
+// frame holds Escape: the watching has then ended and the title is back.
+bool NextWatchedKeys(uint8_t keys[256]);
+// The title again, with no key pressed: where a watched run ends. A recording keeps it.
+void BackToTitle();

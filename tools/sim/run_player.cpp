@@ -1,0 +1,78 @@
+#include "tools/sim/run_player.h"
+
+#include "app/check_value.h"
+#include "app/game_record.h"
+#include "app/main_loop.h"
+#include "app/watch.h"
+#include "tools/sim/simulator.h"
+
+namespace {
+
+// "win from land 2, 8906 frames, game time 4:27.18"
+std::string Outcome(const std::string& end, int land, long playFrames)
+{
+    if (land == 0) return "no game started";
+    return end + " from land " + std::to_string(land) + ", " + std::to_string(playFrames) + " frames, game time " +
+           GameTimeText(playFrames);
+}
+
+}  // namespace
+
+Played PlayRun(const Run& run, const std::function<void()>& afterPass, std::string* error)
+{
+    for (const RunStep& step : run.steps) {
+        switch (step.kind) {
+        case RunStep::PlugPad:
+            if (!PlugPad(step.name)) {
+                *error = "line " + std::to_string(step.line) + ": " + SimulatorError();
+                return Played::Refused;
+            }
+            break;
+        case RunStep::UnplugPad: UnplugPad(); break;
+        case RunStep::Title: BackToTitle(); break;
+        case RunStep::Set:
+            *error = "line " + std::to_string(step.line) + ": this version has no choice \"" + step.name + "\"";
+            return Played::Refused;
+        case RunStep::Keys:
+            HoldKeys(step.keyCodes);
+            for (int i = 0; i < step.count; ++i) {
+                if (!RunPass()) {
+                    *error = "line " + std::to_string(step.line) + ": the game quit before the run's end";
+                    return Played::Quit;
+                }
+                afterPass();
+            }
+            break;
+        }
+    }
+    return Played::Whole;
+}
+
+Verdict VerifyRun(const Run& run)
+{
+    const RunHeader& header = run.header;
+    if (!header.present) return {2, "a key script, not a run: it has no \"# quorax run 1\" header"};
+    std::size_t next = 0;  // the next check to compare
+    std::string firstDiffers;
+    auto check = [&]() {
+        if (next == header.checks.size() || FramesRun() != header.checks[next].frame) return;
+        if (firstDiffers.empty() && GameCheckValue() != header.checks[next].hash)
+            firstDiffers = "the check at frame " + std::to_string(header.checks[next].frame) + " (line " +
+                           std::to_string(header.checks[next].line) + ")";
+        ++next;
+    };
+    check();  // a run of no frames checks the start
+    std::string error;
+    const Played played = PlayRun(run, check, &error);
+    if (played == Played::Refused) return {2, error};
+    const GameRecord& game = LastGame();
+    const std::string replayed = Outcome(GameEndName(game.end), game.land, game.playFrames);
+    const std::string said = Outcome(header.end, header.land, header.playFrames);
+    if (played == Played::Whole && firstDiffers.empty() && replayed == said) return {0, "verified: " + said};
+    std::string line = "differs: ";
+    if (played == Played::Quit)
+        line += error + "; ";
+    else if (!firstDiffers.empty())
+        line += "first at " + firstDiffers + "; ";
+    return {1, line + "replayed " + replayed + " after " + std::to_string(FramesRun()) + " frames; the run says " + said};
+}
