@@ -114,10 +114,9 @@ bool ReadHeaderLine(const std::string& text, long number, RunHeader* header, std
     return true;
 }
 
-// What a run's header says must agree with itself and with its keys.
-bool CheckHeader(const Run& run, long headerEnd, std::string* error)
+// What a run's header says must agree with itself.
+bool CheckHeader(const RunHeader& header, long headerEnd, std::string* error)
 {
-    const RunHeader& header = run.header;
     if (header.version.empty() || header.end.empty() || header.gameTime.empty() || header.values.empty() ||
         header.checks.empty())
         return Fail(error, headerEnd, "the header lacks its version, end, game time, values or checks");
@@ -125,19 +124,16 @@ bool CheckHeader(const Run& run, long headerEnd, std::string* error)
         return Fail(error, headerEnd, "checks over \"" + header.values + "\", not \"" + GameValuesName + "\"");
     if (header.gameTime != GameTimeText(header.playFrames))
         return Fail(error, headerEnd, "a game time of " + header.gameTime + " is not " + std::to_string(header.playFrames) + " play frames");
-    const long frames = RunFrames(run);
-    if (header.playFrames > frames || (header.land == 0 && header.playFrames > 0))
-        return Fail(error, headerEnd, "more play frames than the run has");
-    for (std::size_t i = 0; i < header.checks.size(); ++i) {
-        const long expected = i + 1 < header.checks.size() ? static_cast<long>(i + 1) * 1000 : frames;
-        if (header.checks[i].frame != expected)
-            return Fail(error, headerEnd,
-                        "a check at frame " + std::to_string(header.checks[i].frame) + " where the run has one at " +
-                            std::to_string(expected));
+    if (header.land == 0 && header.playFrames > 0) return Fail(error, headerEnd, "play frames with no game started");
+    // One check every 1000 frames and one after the last: whether the keys have as many frames
+    // as the checks say is for a replay to find.
+    const long count = static_cast<long>(header.checks.size());
+    for (long i = 0; i < count; ++i) {
+        const long frame = header.checks[i].frame, before = i * 1000;
+        const bool inPlace = i + 1 < count ? frame == before + 1000
+                                           : (frame > before || (i == 0 && frame == 0)) && frame <= before + 1000;
+        if (!inPlace) return Fail(error, header.checks[i].line, "checks come every 1000 frames and once after the last");
     }
-    const long checks = frames == 0 ? 1 : (frames + 999) / 1000;
-    if (checks != static_cast<long>(header.checks.size()))
-        return Fail(error, headerEnd, "checks missing: one every 1000 frames and one after the last");
     return true;
 }
 
@@ -206,7 +202,7 @@ bool ReadRun(std::istream& in, Run* run, std::string* error)
         if (!ReadStep(line, number, &frames, &step, error)) return false;
         run->steps.push_back(std::move(step));
     }
-    return !run->header.present || CheckHeader(*run, headerEnd, error);
+    return !run->header.present || CheckHeader(run->header, headerEnd, error);
 }
 
 void WriteRun(std::ostream& out, const Run& run)

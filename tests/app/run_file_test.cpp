@@ -123,14 +123,14 @@ TEST(RunFile, AHeaderThatContradictsItselfOrItsKeysIsRefused)
     };
     EXPECT_EQ(Refusal(replaced("# game time 0:01.20", "# game time 0:01.19")),
               "line 9: a game time of 0:01.19 is not 40 play frames");
-    EXPECT_EQ(Refusal(replaced("# check 2000", "# check 1999")),
-              "line 9: a check at frame 1999 where the run has one at 2000");
-    EXPECT_EQ(Refusal(replaced("1999 RIGHT", "2999 RIGHT")), "line 9: a check at frame 2000 where the run has one at 3000");
+    // Whether the keys have as many frames as the checks is for a replay to tell.
+    EXPECT_EQ(Refusal(replaced("# check 1000", "# check 999")), "line 8: checks come every 1000 frames and once after the last");
+    EXPECT_EQ(Refusal(replaced("# check 2000", "# check 2001")), "line 9: checks come every 1000 frames and once after the last");
     EXPECT_EQ(Refusal(replaced("# check 1000 " + Hash + "\n", "")),
-              "line 8: checks missing: one every 1000 frames and one after the last");
+              "line 8: checks come every 1000 frames and once after the last");
     EXPECT_EQ(Refusal(replaced("# play frames 40", "# play frames 4000")),
               "line 9: a game time of 0:01.20 is not 4000 play frames");
-    EXPECT_EQ(Refusal(replaced("# land 2", "# land 0")), "line 9: more play frames than the run has");
+    EXPECT_EQ(Refusal(replaced("# land 2", "# land 0")), "line 9: play frames with no game started");
     EXPECT_EQ(Refusal(replaced("# land 2", "# land 7")), "line 3: the land is a number from 0 to 4");
     EXPECT_EQ(Refusal(replaced("# end death", "# end draw")), "line 5: a game ends in win, death or quit");
     EXPECT_EQ(Refusal(replaced("# version 1.0.0", "# land 3")), "line 3: the header says \"land\" twice");

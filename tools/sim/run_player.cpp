@@ -65,6 +65,11 @@ Verdict VerifyRun(const Run& run)
     std::string error;
     const Played played = PlayRun(run, check, &error);
     if (played == Played::Refused) return {2, error};
+    if (firstDiffers.empty() && next < header.checks.size())
+        firstDiffers = "the check at frame " + std::to_string(header.checks[next].frame) + " (line " +
+                       std::to_string(header.checks[next].line) + "), which the keys end before";
+    if (firstDiffers.empty() && FramesRun() > header.checks.back().frame)
+        firstDiffers = "the keys, which go on past the last check";
     const GameRecord& game = LastGame();
     const std::string replayed = Outcome(GameEndName(game.end), game.land, game.playFrames);
     const std::string said = Outcome(header.end, header.land, header.playFrames);

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real game under Xvfb, driven by keys, with --record: a first game paused on its way and
+# lost, a second started from land 2 and quit by Escape. The run it writes verifies with
+# quorax-sim --verify and its header says how the last game ended; the same run with one count
+# changed fails at a check line; --watch plays it back in the window ("REPLAY" over the picture)
+# and ends on the title. Exit 77 (skipped) without the X tools.
+set -u
+game=$1 sim=$2
+if [ "${3:-}" != --inside ]; then
+  for tool in Xvfb xdotool xprop import compare openbox; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+  done
+  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" "$sim" --inside
+fi
+
+work=$(mktemp -d)
+source "$(dirname "$0")/../support/screen.sh"
+fail() {
+  echo "$1"
+  kill "$pid" 2>/dev/null
+  if [ -n "${QUORAX_SHOTS:-}" ]; then cp "$work"/*.run "$work"/*.png "$QUORAX_SHOTS"/ 2>/dev/null; fi
+  exit 1
+}
+unset SDL_VIDEODRIVER
+pid=
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null; rm -rf "$work"' EXIT
+wait_until "the window manager" manager_up || fail "openbox did not start"
+cd "$(dirname "$game")"
+
+# start ARG ...: the game in its window with the focus, its start-up over.
+start() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy QUORAX_TEST_READY=1 \
+    "$game" "$@" >"$work/stdout" &
+  pid=$!
+  wait_until "the game's start-up" said_ready "$pid" "$work/stdout" || fail "the game did not start"
+  wait_until "the game's window" xdotool search --onlyvisible --name '^QUORAX$' || fail "no window"
+  local window
+  window=$(xdotool search --onlyvisible --name '^QUORAX$' | head -n 1)
+  xdotool windowactivate "$window" 2>/dev/null
+}
+quit() {
+  hold Escape "the game to end on Escape" ended "$pid" || fail "the game did not end on Escape"
+  wait "$pid" || fail "the game ended with exit code $?"
+}
+
+start --record "$work/game.run"
+wait_until "the title on screen" shows_picture title || fail "the title screen stayed black"
+hold F1 "F1 to start play" changed_from title play || fail "F1 did not start play"
+xdotool keydown Right
+wait_until "the land to scroll" moving walking || fail "play did not move with Right held"
+hold p "P to pause play" still paused || fail "P did not stop the picture"
+# Half a second still again: the game sees P let go before the next press.
+wait_until "the pause to hold" still paused-held || fail "the paused picture changed"
+hold p "P to end the pause" moving resumed || fail "play did not go on after P"
+# Walking on into land 1's first foes, the hero falls; the death screen stands still, Right held.
+wait_until "the death screen" still death || fail "the hero did not die"
+xdotool keyup Right
+hold Return "Enter to bring the title back" changed_from death title2 || fail "Enter did not leave the death screen"
+hold F2 "F2 to start play in land 2" changed_from title2 play2 || fail "F2 did not start play"
+xdotool keydown Right
+wait_until "land 2 to scroll" moving walking2 || fail "play did not move in land 2"
+xdotool keyup Right
+quit
+
+run=$work/game.run
+[ -s "$run" ] || fail "--record wrote no run"
+head -n 8 "$run"
+echo "... $(wc -l <"$run") lines, $(wc -c <"$run") bytes"
+grep -q '^# end quit$' "$run" && grep -q '^# land 2$' "$run" || fail "the header does not say the game quit in land 2"
+grep -Eq '^[0-9]+ .*\b(P|PAUSE)\b' "$run" && fail "the run holds the pause key"
+grep -q ESCAPE "$(tail -n 1 "$run" >"$work/last"; echo "$work/last")" || fail "the run does not end at Escape"
+verdict=$("$sim" --verify "$run") || fail "the recorded run does not verify: $verdict"
+echo "$verdict"
+[[ $verdict == "verified: quit from land 2, "*" frames, game time "* ]] || fail "unexpected verdict: $verdict"
+
+# The second game's last walk one frame shorter, a frame of no keys after it: as many frames, but
+# the hero ends a step behind, and the check after the last frame says so.
+tac "$run" | awk '!done && /^[0-9]+ RIGHT$/ && $1 > 1 { print "1"; $1 = $1 - 1; done = 1 } { print }' | tac >"$work/changed.run"
+status=0
+verdict=$("$sim" --verify "$work/changed.run") || status=$?
+echo "changed: $verdict"
+[ $status = 1 ] && [[ $verdict == *"first at the check at frame "*"(line "* ]] || fail "a changed run gave $status: $verdict"
+
+start --watch "$run"
+wait_until "the watched game to walk" moving watching || fail "the watched run did not play"
+# The run's Escape ends the watching on the title, with nothing over it. Its upper part is
+# compared: the key caps below take the nearest colours of the land last played.
+as_title() {
+  shot "$1" || return 1
+  local n
+  convert "$work/title.png" -crop 640x150+0+0 +repage "$work/title-top.png" &&
+    convert "$work/$1.png" -crop 640x150+0+0 +repage "$work/$1-top.png" || return 1
+  n=$(differ title-top "$1-top")
+  echo "$n pixels of the title's upper part differ"
+  [ "$n" = 0 ]
+}
+wait_until "the title after the run" as_title after-watch || fail "the watching did not end on the title"
+if [ -n "${QUORAX_SHOTS:-}" ]; then cp "$work"/*.png "$QUORAX_SHOTS"/; fi
+quit
+echo "recorded across a pause, a death and a second game; verified; a changed count failed; watched to the title"
