@@ -53,7 +53,7 @@ bool AsksForTouchControls(int argc, const char* const* argv) {
 const char* OptionValue(int argc, const char* const* argv, const char* option, bool* missing) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], option) != 0) continue;
-        if (i + 1 < argc && argv[i + 1][0] != '\0') return argv[i + 1];
+        if (i + 1 < argc && argv[i + 1][0] != '\0' && argv[i + 1][0] != '-') return argv[i + 1];
         *missing = true;
         return nullptr;
     }

@@ -13,5 +13,5 @@
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::string (*builtWith)());
 bool AsksForTouchControls(int argc, const char* const* argv);
 // The argument after `option` (--record FILE, --watch FILE); nullptr when the option is not given.
-// *missing is set when it is given without one.
+// *missing is set when it is given without one (nothing, or another option, after it).
 const char* OptionValue(int argc, const char* const* argv, const char* option, bool* missing);

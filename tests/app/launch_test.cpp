@@ -122,6 +122,19 @@ TEST(CommandLine, NoArgumentOrAnyOtherStartsTheGameAndPrintsNothing) {
     EXPECT_EQ(code, -1);
 }
 
+TEST(CommandLine, RecordAndWatchTakeTheFileAfterThem) {
+    bool missing = false;
+    const char* argv[] = {"quorax", "--touch", "--watch", "old.run", "--record", "--touch"};
+    EXPECT_STREQ(OptionValue(4, argv, "--watch", &missing), "old.run");
+    EXPECT_EQ(OptionValue(4, argv, "--record", &missing), nullptr);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(OptionValue(5, argv, "--record", &missing), nullptr);  // the last argument
+    EXPECT_TRUE(missing);
+    missing = false;
+    EXPECT_EQ(OptionValue(6, argv, "--record", &missing), nullptr);  // another option follows
+    EXPECT_TRUE(missing);
+}
+
 // The line a player pastes into a bug report: the linked SDL's own version, and the drivers SDL
 // lists, "dummy" among them in both (every build of SDL has it).
 TEST(CommandLine, TheLibraryReportNamesTheLinkedSdlAndItsDrivers) {

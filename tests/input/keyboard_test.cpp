@@ -49,3 +49,27 @@ TEST(Keyboard, SdlSourceWithNoKeysHeldLeavesTheSnapshotClear) {
     EXPECT_FALSE(KeyDownNow(VK_ESCAPE));
     ShutdownKeyboard();
 }
+
+TEST(Keyboard, AFrameReadsItsSnapshotAloneWhateverIsHeldSince) {
+    uint8_t held[256] = {};
+    held[DIK_F1] = 0x80;
+    UseScriptedKeys(held);
+    uint8_t snapshot[256];
+    ReadLiveKeys(snapshot);
+    EXPECT_EQ(snapshot[DIK_F1], 0x80);
+
+    // Keys let go and pressed after the snapshot was taken do not reach the frame.
+    held[DIK_F1] = 0;
+    held[DIK_ESCAPE] = 0x80;
+    UseKeySnapshot(snapshot);
+    EXPECT_TRUE(KeyDownNow(VK_F1));
+    EXPECT_FALSE(KeyDownNow(VK_ESCAPE));
+    ReadKeyboard();
+    EXPECT_EQ(KeyState[DIK_F1], 0x80);
+    EXPECT_EQ(KeyState[DIK_ESCAPE], 0);
+
+    UseKeySnapshot(nullptr);
+    EXPECT_FALSE(KeyDownNow(VK_F1));
+    EXPECT_TRUE(KeyDownNow(VK_ESCAPE));
+    UseScriptedKeys(nullptr);
+}

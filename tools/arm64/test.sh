@@ -28,7 +28,7 @@ echo "arm64: every cross-built GoogleTest program passed under qemu"
 source tools/same-replays.sh
 for build in debian portable handheld; do
   # The handheld build's SDL is in bin/lib/, as in its zip.
-  sim() { (cd "build-arm64/$build/bin" && LD_LIBRARY_PATH=lib ./quorax-sim --trace "$1"); }
+  sim() { (cd "build-arm64/$build/bin" && LD_LIBRARY_PATH=lib ./quorax-sim "$1" "$2"); }
   same_replays "arm64 $build" "$native" "$work" sim
 done
 

@@ -33,7 +33,7 @@ HOME=$work/home XDG_DATA_HOME='' sh "$folder/install-menu-entry.sh" --remove >/d
 [ ! -e "$entry" ] || fail "--remove left the menu entry"
 echo "linux: install-menu-entry.sh writes a valid entry for the folder where it is, and --remove takes it away"
 
-portable_sim() { (cd "$(dirname "$sim")" && ./quorax-sim --trace "$1"); }
+portable_sim() { (cd "$(dirname "$sim")" && ./quorax-sim "$1" "$2"); }
 source tools/same-replays.sh
 same_replays portable "$native" "$work" portable_sim
 

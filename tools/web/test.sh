@@ -12,7 +12,7 @@ native=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-node_sim() { (cd build-web-node/bin && node --no-experimental-fetch quorax-sim.js --trace "$1"); }
+node_sim() { (cd build-web-node/bin && node --no-experimental-fetch quorax-sim.js "$1" "$2"); }
 source tools/same-replays.sh
 same_replays web "$native" "$work" node_sim
 

@@ -45,7 +45,7 @@ echo "windows: a fresh Wine prefix in $WINEPREFIX"
 echo "windows: every cross-built GoogleTest program passed under Wine (skipped: ${skipped[*]})"
 
 # Windows ends its text lines with CR LF.
-windows_sim() { (cd build-windows/bin && $wine quorax-sim.exe --trace "Z:$1" | tr -d '\r'); }
+windows_sim() { (cd build-windows/bin && $wine quorax-sim.exe "$1" "Z:$2" | tr -d '\r'); }
 source tools/same-replays.sh
 same_replays windows "$native" "$work" windows_sim
 

@@ -1,0 +1,168 @@
+// Runs kept and watched in the simulator: what a recording keeps of the frames, and a watched
+// run played to its end, fast, and cut short by its own Escape or by the watcher's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_record.h"
+#include "app/main_loop.h"
+#include "app/run_file.h"
+#include "app/run_recorder.h"
+#include "app/watch.h"
+#include "game/game_state.h"
+#include "tests/support/scratch_folder.h"
+#include "tools/sim/simulator.h"
+
+namespace {
+
+const std::string F4Run = std::string(QUORAX_REPLAY_DIR) + "/win_from_F4.run";
+
+std::vector<int> Keys(std::initializer_list<const char*> names)
+{
+    std::vector<int> codes;
+    for (const char* name : names) codes.push_back(KeyCodeNamed(name));
+    return codes;
+}
+
+::Run ReadRunFile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    ::Run run;
+    std::string error;
+    EXPECT_TRUE(ReadRun(in, &run, &error)) << error;
+    return run;
+}
+
+// Passes until the watching ends, holding the watcher's keys; the number of passes it took.
+int WatchToTheEnd(const std::vector<int>& watcherKeys)
+{
+    int passes = 0;
+    while (Watching() && passes < 100000) {
+        EXPECT_TRUE(RunPasses(1, watcherKeys));
+        ++passes;
+    }
+    EXPECT_FALSE(Watching());
+    return passes;
+}
+
+TEST(Recording, KeepsTheFramesButNotThePauseAndEndsAtEscape)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    const std::string file = (folder / "game.run").string();
+    StartRecording(file);
+    ASSERT_TRUE(RunPasses(1, Keys({"F1"})));
+    ASSERT_TRUE(RunPasses(20, Keys({"RIGHT"})));
+    ASSERT_TRUE(RunPasses(1, Keys({"P"})));
+    ASSERT_TRUE(RunPasses(10, Keys({"LEFT", "SPACE"})));  // paused: no frame runs
+    ASSERT_TRUE(RunPasses(1, Keys({"PAUSE"})));
+    ASSERT_TRUE(RunPasses(30, Keys({"RIGHT", "P"})));      // P held on, once play goes on, is not kept
+    ASSERT_TRUE(RunPasses(2, Keys({"ESCAPE", "TAB"})));
+    RunPasses(3, Keys({"LEFT"}));  // the frames before the game quits are not the run's
+    std::string error;
+    ASSERT_TRUE(WriteRecording(&error)) << error;
+
+    const ::Run run = ReadRunFile(file);
+    std::ostringstream keys;
+    for (const RunStep& step : run.steps) {
+        keys << step.count;
+        for (int code : step.keyCodes) keys << ' ' << KeyName(code);
+        keys << '\n';
+    }
+    EXPECT_EQ(keys.str(), "1 F1\n50 RIGHT\n1 ESCAPE\n");
+    EXPECT_EQ(run.header.land, 1);
+    EXPECT_EQ(run.header.end, "quit");
+    EXPECT_EQ(run.header.playFrames, 51);
+    EXPECT_EQ(run.header.gameTime, "0:01.53");
+    ASSERT_EQ(run.header.checks.size(), 1u);
+    EXPECT_EQ(run.header.checks[0].frame, 52);
+}
+
+TEST(Watching, PlaysTheRunAtOneFrameAPassThenBringsTheTitle)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    const ::Run run = ReadRunFile(F4Run);
+    std::string error;
+    ASSERT_TRUE(StartWatching(F4Run, &error)) << error;
+    // The watcher's keys do nothing to the run, F1 on the title included.
+    const int passes = WatchToTheEnd(Keys({"F1", "LEFT", "SPACE"}));
+    EXPECT_EQ(passes, RunFrames(run) + 1);  // the last pass finds the run over
+    EXPECT_EQ(FramesRun(), RunFrames(run));
+    EXPECT_EQ(GameState, GameStateTitle);
+    EXPECT_EQ(LastGame().end, GameEnd::Win);
+    EXPECT_EQ(LastGame().land, 4);
+    EXPECT_EQ(LastGame().playFrames, run.header.playFrames);
+    // Play goes on from the title as after any game.
+    ASSERT_TRUE(RunPasses(1, Keys({"F2"})));
+    EXPECT_EQ(GameState, GameStatePlay);
+    EXPECT_EQ(LastGame().land, 2);
+}
+
+TEST(Watching, TabHeldRunsFourFramesAPass)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    const ::Run run = ReadRunFile(F4Run);
+    std::string error;
+    ASSERT_TRUE(StartWatching(F4Run, &error)) << error;
+    const int passes = WatchToTheEnd(Keys({"TAB"}));
+    EXPECT_EQ(passes, (RunFrames(run) + 3) / 4 + (RunFrames(run) % 4 == 0));
+    EXPECT_EQ(LastGame().end, GameEnd::Win);
+    EXPECT_EQ(LastGame().playFrames, run.header.playFrames);
+}
+
+TEST(Watching, TheRunsEscapeEndsTheWatchingAndTheWatchersQuits)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    WriteText(folder / "short.run", "1 F1\n30 RIGHT\n1 ESCAPE\n50 RIGHT\n");
+    std::string error;
+    ASSERT_TRUE(StartWatching((folder / "short.run").string(), &error)) << error;
+    WatchToTheEnd({});
+    EXPECT_EQ(FramesRun(), 31);
+    EXPECT_EQ(GameState, GameStateTitle);
+    ASSERT_TRUE(RunPasses(10));  // the game goes on
+
+    ASSERT_TRUE(StartWatching((folder / "short.run").string(), &error)) << error;
+    EXPECT_FALSE(RunPasses(5, Keys({"ESCAPE"})));
+}
+
+TEST(Watching, ARecordingKeepsTheWatchedFramesAndTheTitleAfter)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    WriteText(folder / "short.run", "1 F2\n30 RIGHT\n");
+    StartRecording((folder / "kept.run").string());
+    std::string error;
+    ASSERT_TRUE(StartWatching((folder / "short.run").string(), &error)) << error;
+    WatchToTheEnd({});
+    ASSERT_TRUE(RunPasses(2));
+    const ::Run kept = RecordedRun();
+    ASSERT_EQ(kept.steps.size(), 4u);
+    EXPECT_EQ(kept.steps[1].count, 30);
+    EXPECT_EQ(kept.steps[2].kind, RunStep::Title);
+    EXPECT_EQ(kept.steps[3].count, 2);
+    EXPECT_EQ(kept.header.end, "quit");
+    EXPECT_EQ(kept.header.land, 2);
+}
+
+TEST(Watching, RefusesWhatOnlyTheSimulatorPlays)
+{
+    ScratchFolder folder;
+    WriteText(folder / "pad.run", "pad xbox\n3 PAD_A\n");
+    WriteText(folder / "button.run", "3 PAD_A\n");
+    WriteText(folder / "broken.run", "3 JUMP\n");
+    std::string error;
+    EXPECT_FALSE(StartWatching((folder / "pad.run").string(), &error));
+    EXPECT_NE(error.find("line 1: only quorax-sim plays this"), std::string::npos) << error;
+    EXPECT_FALSE(StartWatching((folder / "button.run").string(), &error));
+    EXPECT_NE(error.find("line 1: a pad's button"), std::string::npos) << error;
+    EXPECT_FALSE(StartWatching((folder / "broken.run").string(), &error));
+    EXPECT_NE(error.find("line 1: unknown key \"JUMP\""), std::string::npos) << error;
+    EXPECT_FALSE(StartWatching((folder / "missing.run").string(), &error));
+    EXPECT_FALSE(Watching());
+}
+
+}  // namespace
