@@ -1,6 +1,7 @@
 #include "app/pause.h"
 
 #include "app/prompts.h"
+#include "app/watch.h"
 
 #include "display/display.h"
 #include "display/text.h"
@@ -64,7 +65,8 @@ bool PauseStep()
     const bool held = KeyDownNow(VK_P) || KeyDownNow(VK_PAUSE);
     const bool pressed = held && !ToggleHeld;
     ToggleHeld = held;
-    if (GameState != GameStatePlay) return false;
+    // A watched run pauses on any screen: the watcher may want to read one.
+    if (GameState != GameStatePlay && !Watching()) return false;
     if (pressed) {
         if (GamePaused)
             EndPause();

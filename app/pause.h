@@ -3,7 +3,7 @@
 // losing the input focus or being minimised, the pad in use pulled out or the process waking
 // from sleep starts it, and it lasts until the player goes on.
 // While paused no game frame runs: the last picture stays with a banner over it, the sounds
-// hold and the loop sleeps. The title, story, death and win screens never pause.
+// hold and the loop sleeps. The title, story, death and win screens pause only in a watched run.
 
 extern bool GamePaused;
 

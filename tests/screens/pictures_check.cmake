@@ -1,6 +1,7 @@
 # Every screen, drawn by the simulator from a key script, must come out byte for byte as the
 # reference sums say: the same pixels and the same palette.
-# The scripts are NAME.script in PICTURES (beside pictures.sha256) or runs NAME.run in REPLAYS.
+# The scripts are NAME.script in PICTURES (beside pictures.sha256) or runs NAME.run in REPLAYS. A
+# script whose first line is "# after RUN" plays the keys of REPLAYS/RUN.run first.
 #   cmake -DSIM=quorax-sim -DPICTURES=<folder> -DREPLAYS=<folder> -DOUT=<folder> -P pictures_check.cmake
 file(MAKE_DIRECTORY ${OUT})
 file(STRINGS ${PICTURES}/pictures.sha256 lines)
@@ -13,6 +14,14 @@ foreach(line IN LISTS lines)
   set(script ${PICTURES}/${name}.script)
   if(NOT EXISTS ${script})
     set(script ${REPLAYS}/${name}.run)
+  endif()
+  file(STRINGS ${script} first LIMIT_COUNT 1)
+  if(first MATCHES "^# after ([A-Za-z0-9_]+)$")
+    file(STRINGS ${REPLAYS}/${CMAKE_MATCH_1}.run before REGEX "^[^#]")
+    file(READ ${script} after)
+    list(JOIN before "\n" before)
+    file(WRITE ${OUT}/${name}.script "${before}\n${after}")
+    set(script ${OUT}/${name}.script)
   endif()
   file(REMOVE ${shot})
   execute_process(COMMAND ${SIM} --screenshot ${shot} ${script}

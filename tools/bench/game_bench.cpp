@@ -1,6 +1,8 @@
 // Whole frames of play and the whole start-up, headless and unpaced, through the simulator.
 #include <benchmark/benchmark.h>
 
+#include "app/check_value.h"
+#include "app/run_recorder.h"
 #include "app/startup.h"
 #include "game/assets.h"
 #include "game/enemies.h"
@@ -56,6 +58,25 @@ void EnemyPassInSegment3(benchmark::State& state) {
     }
 }
 BENCHMARK(EnemyPassInSegment3)->Unit(benchmark::kMicrosecond);
+
+// A whole pass of the main loop in play: the key snapshot, the frame, its music and, with the
+// argument 1, the frame's keys kept by a recording (never written out).
+void MainLoopPassInPlay(benchmark::State& state) {
+    StartPlayAt("F1");
+    if (state.range(0)) StartRecording("never-written.run");
+    for (auto _ : state) {
+        HeroHealth = 100;
+        RunPass();
+    }
+}
+BENCHMARK(MainLoopPassInPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What a recording adds every 1000 frames: every value of the game hashed.
+void CheckValueOfTheGame(benchmark::State& state) {
+    EnsureGameUp();
+    for (auto _ : state) benchmark::DoNotOptimize(GameCheckValue());
+}
+BENCHMARK(CheckValueOfTheGame)->Unit(benchmark::kMicrosecond);
 
 // Every file loaded and every object made; the devices are released between runs.
 void WholeStartUp(benchmark::State& state) {
