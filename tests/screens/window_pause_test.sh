@@ -21,16 +21,9 @@ focused() { [ "$(xdotool getwindowfocus)" = "$1" ] || { echo "window $(xdotool g
 unset SDL_VIDEODRIVER
 pid=
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null; rm -rf "$work"' EXIT
-wait_until "the window manager" manager_up || fail "openbox did not start"
+start_window_manager || fail "openbox did not start"
 cd "$(dirname "$game")"
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy QUORAX_TEST_READY=1 \
-  "$game" >"$work/stdout" &
-pid=$!
-wait_until "the game's start-up" said_ready "$pid" "$work/stdout" || fail "the game did not start"
-wait_until "the game's window" xdotool search --onlyvisible --name '^QUORAX$' || fail "no window"
+start_game "$game" || fail "the game did not start or showed no window"
 window=$(xdotool search --onlyvisible --name '^QUORAX$' | head -n 1)
 xdotool windowactivate "$window" 2>/dev/null
 wait_until "the game's window to have the focus" focused "$window" || fail "the game's window never got the focus"

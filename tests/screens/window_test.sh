@@ -18,13 +18,7 @@ trap 'rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER
 
 cd "$(dirname "$game")"
-# The X11 and D-Bus libraries that SDL loads keep a few allocations to the end of the process:
-# not the game's leaks, so leak detection is off for this one run.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy QUORAX_TEST_READY=1 \
-  "$game" >"$work/stdout" &
-pid=$!
-wait_until "the game's start-up" said_ready "$pid" "$work/stdout" || fail "the game did not start"
-wait_until "the game's window" xdotool search --onlyvisible --name '^QUORAX$' || fail "no window"
+start_game "$game" || fail "the game did not start or showed no window"
 # Without a window manager the keys go to the window under the pointer.
 xdotool mousemove 320 240
 wait_until "the title on screen" shows_picture title || fail "the title screen stayed black"

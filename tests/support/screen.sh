@@ -60,3 +60,24 @@ hold() {
   xdotool keyup "$key"
   return $status
 }
+
+# start_window_manager: openbox, ended when the script exits (which also removes $work).
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  local wm=$!
+  trap 'kill '"$wm"' 2>/dev/null; rm -rf "$work"' EXIT
+  wait_until "the window manager" manager_up
+}
+
+# start_game GAME [ARG ...]: the game started with those arguments (its process id in $pid), once
+# its start-up is over and its window is on screen. The X11 and D-Bus libraries that SDL loads keep
+# a few allocations to the end of the process: not the game's leaks, so leak detection is off.
+start_game() {
+  local game=$1
+  shift
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy QUORAX_TEST_READY=1 \
+    "$game" "$@" >"$work/stdout" &
+  pid=$!
+  wait_until "the game's start-up" said_ready "$pid" "$work/stdout" &&
+    wait_until "the game's window" xdotool search --onlyvisible --name '^QUORAX$'
+}
