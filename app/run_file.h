@@ -70,7 +70,8 @@ void WriteRun(std::ostream& out, const Run& run);
 long RunFrames(const Run& run);
 
 // LEFT RIGHT UP DOWN SPACE RALT ESCAPE RETURN F1..F5 P PAUSE M TAB, and a pad's buttons (PAD_A
-// PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT PAD_RIGHT: PadButtonCode plus SDL's
+// PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT PAD_RIGHT PAD_RIGHTSHOULDER:
+// PadButtonCode plus SDL's
 // number of the button); -1 for no such name.
 int KeyCodeNamed(const std::string& name);
 // The name of a key code; empty for a code without one.

@@ -61,7 +61,7 @@ void SetPadChoices(const ScreenChoices& choices, int focus);
 int PadChoiceFocus();
 
 // Scripts name a pad's buttons PAD_A PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT
-// PAD_RIGHT: SDL's number of the named button (-1 for no such name), and the name of a number
+// PAD_RIGHT PAD_RIGHTSHOULDER: SDL's number of the named button (-1 for no such name), and the name of a number
 // ("" for a button without one).
 int PadButtonNamed(const std::string& name);
 std::string PadButtonName(int button);

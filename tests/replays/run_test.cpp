@@ -101,17 +101,23 @@ TEST(Watching, PlaysTheRunAtOneFrameAPassThenBringsTheTitle)
     EXPECT_EQ(LastGame().land, 2);
 }
 
-TEST(Watching, TabHeldRunsFourFramesAPass)
+class WatchingFast : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WatchingFast, RunsFourFramesAPass)
 {
     ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ASSERT_TRUE(PlugPad("xbox")) << SimulatorError();
+    ASSERT_TRUE(RunPasses(2));  // the pad arrives
     const ::Run run = ReadRunFile(F4Run);
     std::string error;
     ASSERT_TRUE(StartWatching(F4Run, &error)) << error;
-    const int passes = WatchToTheEnd(Keys({"TAB"}));
+    const int passes = WatchToTheEnd(Keys({GetParam()}));
     EXPECT_EQ(passes, (RunFrames(run) + 3) / 4 + (RunFrames(run) % 4 == 0));
     EXPECT_EQ(LastGame().end, GameEnd::Win);
     EXPECT_EQ(LastGame().playFrames, run.header.playFrames);
 }
+
+INSTANTIATE_TEST_SUITE_P(TabOrRightShoulder, WatchingFast, ::testing::Values("TAB", "PAD_RIGHTSHOULDER"));
 
 TEST(Watching, TheRunsEscapeEndsTheWatchingAndTheWatchersQuits)
 {
