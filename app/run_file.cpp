@@ -104,6 +104,8 @@ bool ReadHeaderLine(const std::string& text, long number, RunHeader* header, std
     } else if (word == "values") {
         std::getline(words >> std::ws, header->values);
     } else if (word == "check") {
+        if (static_cast<long>(header->checks.size()) == MaxRunChecks)
+            return Fail(error, number, "more than " + std::to_string(MaxRunChecks) + " checks");
         RunCheck check;
         check.line = number;
         if (!(words >> rest) || !ReadNumber(rest, MaxRunFrames, &check.frame) || !(words >> check.hash) ||
@@ -178,12 +180,14 @@ bool ReadRun(std::istream& in, Run* run, std::string* error)
 {
     *run = Run{};
     std::string line;
-    long frames = 0, number = 0, headerEnd = 0;
+    long frames = 0, number = 0, headerEnd = 0, bytes = 0;
     bool inHeader = false;
     std::vector<std::string> said;  // the header's names so far
     for (LineRead read; (read = ReadLine(in, &line)) != LineRead::End;) {
         if (++number > MaxRunLines) return Fail(error, number, "more than " + std::to_string(MaxRunLines) + " lines");
         if (read == LineRead::TooLong) return Fail(error, number, "longer than " + std::to_string(MaxRunLineLength) + " characters");
+        bytes += static_cast<long>(line.size()) + 1;
+        if (bytes > MaxRunBytes) return Fail(error, number, "more than " + std::to_string(MaxRunBytes) + " bytes");
         if (number == 1 && line.rfind("# quorax run ", 0) == 0) {
             if (line != RunFormatLine) return Fail(error, number, "a run of another format than \"" + std::string(RunFormatLine) + "\"");
             run->header.present = inHeader = true;

@@ -59,6 +59,8 @@ struct Run {
 // What a reader takes at most: beyond it a file is refused, so a hostile one costs little.
 constexpr long MaxRunFrames = 10'000'000;  // over three days of play
 constexpr long MaxRunLines = 500'000;
+constexpr long MaxRunBytes = 32'000'000;
+constexpr long MaxRunChecks = MaxRunFrames / 1000 + 1;
 constexpr std::size_t MaxRunLineLength = 1000;
 
 // Reads a key script or a run. false with *error as "line N: what is wrong" (a header that

@@ -110,6 +110,13 @@ TEST(RunFile, FilesTooLargeToBeRunsAreRefusedEarly)
     std::string lines;
     for (long i = 0; i <= MaxRunLines; ++i) lines += "1\n";
     EXPECT_EQ(Refusal(lines), "line 500001: more than 500000 lines");
+    std::string comments;
+    const std::string comment = "#" + std::string(998, '-') + "\n";
+    while (comments.size() <= static_cast<std::size_t>(MaxRunBytes)) comments += comment;
+    EXPECT_EQ(Refusal(comments), "line 32001: more than 32000000 bytes");
+    std::string checks = "# quorax run 1\n";
+    for (long i = 0; i <= MaxRunChecks; ++i) checks += "# check 1000 " + Hash + '\n';
+    EXPECT_EQ(Refusal(checks), "line 10003: more than 10001 checks");
 }
 
 TEST(RunFile, AHeaderThatContradictsItselfOrItsKeysIsRefused)
