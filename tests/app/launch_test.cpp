@@ -107,7 +107,8 @@ TEST(CommandLine, VersionAndHelpPrintAndEndTheProgramWithSuccess) {
         const std::string help = Answer({ask}, &code);
         EXPECT_EQ(code, 0) << ask;
         EXPECT_EQ(help.rfind("Usage: quorax", 0), 0u) << help;
-        for (const char* key : {"F1", "Space", "Right Alt", "Escape"}) EXPECT_NE(help.find(key), std::string::npos) << key;
+        for (const char* key : {"F1", "Space", "Right Alt", "Escape", "--record RUN", "--watch RUN", "--verify RUN"})
+            EXPECT_NE(help.find(key), std::string::npos) << key;
     }
     // Found after arguments the game ignores.
     EXPECT_EQ(Answer({"-psn_0_1", "--version"}, &code).rfind("quorax ", 0), 0u);
