@@ -1,6 +1,7 @@
 #include "app/run_file.h"
 
 #include <exception>
+#include <fstream>
 #include <sstream>
 
 #include "app/game_record.h"
@@ -207,6 +208,18 @@ bool ReadRun(std::istream& in, Run* run, std::string* error)
         run->steps.push_back(std::move(step));
     }
     return !run->header.present || CheckHeader(run->header, headerEnd, error);
+}
+
+bool ReadRunFile(const std::string& file, Run* run, std::string* error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + file;
+        return false;
+    }
+    if (ReadRun(in, run, error)) return true;
+    *error = file + ": " + *error;
+    return false;
 }
 
 void WriteRun(std::ostream& out, const Run& run)

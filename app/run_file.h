@@ -66,6 +66,8 @@ constexpr std::size_t MaxRunLineLength = 1000;
 // Reads a key script or a run. false with *error as "line N: what is wrong" (a header that
 // contradicts itself or its keys included).
 bool ReadRun(std::istream& in, Run* run, std::string* error);
+// The same from a file; *error then begins with the file's name.
+bool ReadRunFile(const std::string& file, Run* run, std::string* error);
 // The header, then the steps, one line each.
 void WriteRun(std::ostream& out, const Run& run);
 // The frames of its key lines.

@@ -1,7 +1,6 @@
 #include "app/watch.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "app/game_record.h"
 #include "app/run_recorder.h"
@@ -41,15 +40,7 @@ void EndWatching()
 
 bool StartWatching(const std::string& file, std::string* error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *error = "cannot read " + file;
-        return false;
-    }
-    if (!ReadRun(in, &run, error)) {
-        *error = file + ": " + *error;
-        return false;
-    }
+    if (!ReadRunFile(file, &run, error)) return false;
     for (const RunStep& each : run.steps) {
         if (each.kind == RunStep::PlugPad || each.kind == RunStep::UnplugPad || each.kind == RunStep::Set) {
             *error = file + ": line " + std::to_string(each.line) + ": only quorax-sim plays this";

@@ -2,7 +2,6 @@
 // segments in order, and beats every boss on its way.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,11 +24,9 @@ TEST_P(WinningRun, ReachesTheWinScreenThroughEverySegment)
 {
     const Replay replay = GetParam();
     const std::string file = std::string(QUORAX_REPLAY_DIR) + "/win_from_" + replay.start + ".run";
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << file;
     ::Run run;
     std::string error;
-    ASSERT_TRUE(ReadRun(in, &run, &error)) << error;
+    ASSERT_TRUE(ReadRunFile(file, &run, &error)) << error;
     ASSERT_TRUE(StartSimulator()) << SimulatorError();
 
     const BossState* bosses[] = {&RDino, &Ninja, &GroundDroid, &Devil};

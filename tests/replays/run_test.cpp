@@ -2,7 +2,6 @@
 // run played to its end, fast, and cut short by its own Escape or by the watcher's.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,10 +28,9 @@ std::vector<int> Keys(std::initializer_list<const char*> names)
 
 ::Run ReadRunFile(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
     ::Run run;
     std::string error;
-    EXPECT_TRUE(ReadRun(in, &run, &error)) << error;
+    EXPECT_TRUE(ReadRunFile(file, &run, &error)) << error;
     return run;
 }
 

@@ -62,7 +62,7 @@ head -n 8 "$run"
 echo "... $(wc -l <"$run") lines, $(wc -c <"$run") bytes"
 grep -q '^# end quit$' "$run" && grep -q '^# land 2$' "$run" || fail "the header does not say the game quit in land 2"
 grep -Eq '^[0-9]+ .*\b(P|PAUSE)\b' "$run" && fail "the run holds the pause key"
-grep -q ESCAPE "$(tail -n 1 "$run" >"$work/last"; echo "$work/last")" || fail "the run does not end at Escape"
+tail -n 1 "$run" | grep -q ESCAPE || fail "the run does not end at Escape"
 # Here, on an X display, SDL starts D-Bus even for the simulator's dummy drivers, and D-Bus keeps
 # an allocation to the end: not the game's leak.
 verify() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$sim" --verify "$1"; }

@@ -100,10 +100,9 @@ int main(int argc, char** argv)
 
     std::vector<KeyMask> frames;
     if (!prefixFile.empty()) {
-        std::ifstream in(prefixFile);
         Run run;
         std::string error;
-        if (!in || !ReadRun(in, &run, &error) || run.steps.empty() || !Replay(run.steps, &frames)) {
+        if (!ReadRunFile(prefixFile, &run, &error) || run.steps.empty() || !Replay(run.steps, &frames)) {
             std::cerr << "quorax-bot: cannot replay " << prefixFile << " " << error << "\n";
             return 1;
         }

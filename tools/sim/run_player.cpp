@@ -16,6 +16,12 @@ std::string Outcome(const std::string& end, int land, long playFrames)
            GameTimeText(playFrames);
 }
 
+// "the check at frame 3000 (line 10)"
+std::string CheckNamed(const RunCheck& check)
+{
+    return "the check at frame " + std::to_string(check.frame) + " (line " + std::to_string(check.line) + ")";
+}
+
 }  // namespace
 
 Played PlayRun(const Run& run, const std::function<void()>& afterPass, std::string* error)
@@ -36,11 +42,12 @@ Played PlayRun(const Run& run, const std::function<void()>& afterPass, std::stri
         case RunStep::Keys:
             HoldKeys(step.keyCodes);
             for (int i = 0; i < step.count; ++i) {
-                if (!RunPass()) {
+                const bool running = RunPass();
+                afterPass();  // the pass that saw the quit message too, as traces always showed it
+                if (!running) {
                     *error = "line " + std::to_string(step.line) + ": the game quit before the run's end";
                     return Played::Quit;
                 }
-                afterPass();
             }
             break;
         }
@@ -57,8 +64,7 @@ Verdict VerifyRun(const Run& run)
     auto check = [&]() {
         if (next == header.checks.size() || FramesRun() != header.checks[next].frame) return;
         if (firstDiffers.empty() && GameCheckValue() != header.checks[next].hash)
-            firstDiffers = "the check at frame " + std::to_string(header.checks[next].frame) + " (line " +
-                           std::to_string(header.checks[next].line) + ")";
+            firstDiffers = CheckNamed(header.checks[next]);
         ++next;
     };
     check();  // a run of no frames checks the start
@@ -66,8 +72,7 @@ Verdict VerifyRun(const Run& run)
     const Played played = PlayRun(run, check, &error);
     if (played == Played::Refused) return {2, error};
     if (firstDiffers.empty() && next < header.checks.size())
-        firstDiffers = "the check at frame " + std::to_string(header.checks[next].frame) + " (line " +
-                       std::to_string(header.checks[next].line) + "), which the keys end before";
+        firstDiffers = CheckNamed(header.checks[next]) + ", which the keys end before";
     if (firstDiffers.empty() && FramesRun() > header.checks.back().frame)
         firstDiffers = "the keys, which go on past the last check";
     const GameRecord& game = LastGame();

@@ -6,7 +6,7 @@
 #include "app/run_file.h"
 
 // Plays every step: keys held for their frames, a pad plugged in or pulled out, the title brought
-// back. afterPass runs after every pass. Short of the whole run, *error says where and why.
+// back. afterPass runs after every pass, the one that ends the game included. Short of the whole run, *error says where and why.
 enum class Played {
     Whole,
     Quit,     // the game quit before the last step

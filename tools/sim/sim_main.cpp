@@ -3,7 +3,6 @@
 //   quorax-sim --verify RUN    replays a run and says whether it gives what its header says
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -55,10 +54,8 @@ int main(int argc, char** argv)
     std::string error;
     if (scriptFile.empty()) {
         if (!ReadRun(std::cin, &run, &error)) return Refuse(error);
-    } else {
-        std::ifstream in(scriptFile, std::ios::binary);
-        if (!in) return Refuse("cannot read " + scriptFile);
-        if (!ReadRun(in, &run, &error)) return Refuse(scriptFile + ": " + error);
+    } else if (!ReadRunFile(scriptFile, &run, &error)) {
+        return Refuse(error);
     }
     if (verify && !run.header.present) return Refuse(scriptFile + ": a key script, not a run: it has no \"# quorax run 1\" header");
 

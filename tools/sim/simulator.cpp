@@ -44,12 +44,18 @@ bool EnterAssetFolder()
     return !failed;
 }
 
-// Integers as such, floats with one decimal, bools as 0 or 1.
+// Integers as such, floats with one decimal, bools as 0 or 1. The title voice's and the pause's
+// flags, the player's rather than the game's, keep the place they have always had in the dump:
+// before the hero's picture.
 struct DumpLines : GameValueVisitor {
     explicit DumpLines(std::ostream& out) : out(out) {}
     void Int(const std::string& name, int value) override { out << name << '=' << value << '\n'; }
     void Float(const std::string& name, float value) override
     {
+        if (name == "HeroObject.posX") {
+            Int("VoicePlayed", VoicePlayed);
+            Int("GamePaused", GamePaused);
+        }
         char text[32];
         std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
         out << name << '=' << text << '\n';
@@ -119,8 +125,6 @@ void DumpGameState(std::ostream& out)
 {
     DumpLines lines(out);
     VisitGameValues(lines);
-    lines.Int("VoicePlayed", VoicePlayed);
-    lines.Int("GamePaused", GamePaused);
     out << "InputDevice=" << DeviceName(DeviceInHand()) << '\n';
     out << "TitleChoice=" << TitleChoiceName(TitleChoice()) << '\n';
 }
