@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/settings.h"
 #include "game/game_state.h"
 #include "game/world.h"
 #include "input/frame_clock.h"
@@ -17,6 +18,7 @@ void NoteGameFrame(int stateBefore, int stateAfter)
     if (stateBefore == GameStateTitle && stateAfter == GameStatePlay) last = GameRecord{SegmentNumber, 0, GameEnd::None};
     if (stateBefore != GameStatePlay) return;
     ++last.playFrames;
+    last.assisted = last.assisted || Assisted(SettingsInForce());
     if (stateAfter == GameStateWin) last.end = GameEnd::Win;
     if (stateAfter == GameStateDeath) last.end = GameEnd::Death;
 }

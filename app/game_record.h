@@ -11,6 +11,7 @@ struct GameRecord {
     int land = 0;        // 1 to 4; 0 before the first game
     int playFrames = 0;  // the play frames of that game so far
     GameEnd end = GameEnd::None;  // None while it goes on
+    bool assisted = false;        // some frame of it ran with a slower game or invincibility
 };
 
 // A frame function has run: the state before it and after it.

@@ -14,6 +14,7 @@
 #include "app/program_folder.h"
 #include "app/ready_line.h"
 #include "app/run_recorder.h"
+#include "app/settings_file.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "display/display.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ShowWindowIcon(window);
+    LoadPlayerSettings();
+    if (KeepsFullScreenChoice() && !PlayerSettings.fullScreen && IsFullscreen()) ToggleFullscreen();
     PaceByDisplay();
     // Only the game itself listens to pads (the simulator replays scripts, untouched by a pad
     // on the desk); without them the keyboard still plays.
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
         ShutDown();
         return 1;
     }
+    ApplySettings(PlayerSettings);
     AnnounceReady();
     return DriveMainLoop(EndGame);
 }

@@ -126,7 +126,7 @@ bool MainLoopPass(int* exitCode) {
         // Pause and the music answer the player, whose keys these are, as does a watched run.
         ReadLiveKeys(LiveKeys);
         UseKeySnapshot(LiveKeys);
-        if (!PauseStep()) {
+        if (!PauseStep(LiveKeys)) {
             if (Watching())
                 RunWatchedFrames();
             else

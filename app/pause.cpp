@@ -1,6 +1,8 @@
 #include "app/pause.h"
 
+#include "app/pause_menu.h"
 #include "app/prompts.h"
+#include "app/settings.h"
 #include "app/watch.h"
 
 #include "display/display.h"
@@ -42,25 +44,53 @@ void DrawPauseBanner()
     bannerDevice = DeviceInHand();
 }
 
-void BeginPause()
+SDL_Surface* frozen = nullptr;  // the last picture of play, under the menu
+
+// Play paused by the player, in a game of his own: the menu. A watched run, or a pause the
+// player did not ask for while watching, keeps the banner: a run's choices are its own.
+void DrawPaused()
+{
+    if (PauseMenuOpen()) {
+        const RECT whole{0, 0, TheDisplay.screenWidth, TheDisplay.screenHeight};
+        if (frozen) BlitKeyed(frozen, whole, TheDisplay.backSurface, whole);
+        DrawPauseMenu(TheDisplay.backSurface);
+        bannerDevice = DeviceInHand();
+    } else {
+        DrawPauseBanner();
+    }
+    FlipDisplay();
+}
+
+void BeginPause(const uint8_t keys[256])
 {
     GamePaused = true;
     // A thumb still on the d-pad or fire walks and fires nobody once play goes on.
     ReleaseTouchKeys();
     PauseSounds();
-    DrawPauseBanner();
-    FlipDisplay();
+    if (!Watching()) {
+        // The picture as play left it, kept to draw the menu over again as it changes.
+        if (!frozen) frozen = CreatePaletteSurface(TheDisplay.screenWidth, TheDisplay.screenHeight);
+        if (frozen) {
+            SetSurfaceOpaque(frozen);
+            FillSurface(frozen, 0, nullptr);
+            const RECT whole{0, 0, TheDisplay.screenWidth, TheDisplay.screenHeight};
+            BlitKeyed(TheDisplay.backSurface, whole, frozen, whole);
+        }
+        OpenPauseMenu(keys);
+    }
+    DrawPaused();
 }
 
 void EndPause()
 {
     GamePaused = false;
+    ClosePauseMenu();
     ResumeSounds();
 }
 
 }  // namespace
 
-bool PauseStep()
+bool PauseStep(const uint8_t keys[256])
 {
     const bool held = KeyDownNow(VK_P) || KeyDownNow(VK_PAUSE);
     const bool pressed = held && !ToggleHeld;
@@ -71,26 +101,37 @@ bool PauseStep()
         if (GamePaused)
             EndPause();
         else
-            BeginPause();
+            BeginPause(keys);
         return true;
     }
     if (!GamePaused) return false;
     if (KeyDownNow(VK_ESCAPE)) PostWindowMessage(WM_DESTROY);
-    // The player picked up another device: the banner names its controls.
-    if (DeviceInHand() != bannerDevice) {
-        DrawPauseBanner();
-        FlipDisplay();
+    const MenuAsks asks = PauseMenuOpen() ? PauseMenuStep(keys) : MenuAsks::Nothing;
+    if (asks == MenuAsks::Resume || asks == MenuAsks::Title) {
+        EndPause();
+        // The game ends here, with no death screen: the title's next start is a new game.
+        if (asks == MenuAsks::Title) BackToTitle();
+        return true;
     }
+    // The player picked up another device: the banner names its controls.
+    if (asks == MenuAsks::Redraw || DeviceInHand() != bannerDevice) DrawPaused();
     IdleMilliseconds(PausedPassTime);
     return true;
 }
 
 void PauseForWindow()
 {
-    if (GameState == GameStatePlay && !GamePaused) BeginPause();
+    static const uint8_t none[256] = {};
+    if (GameState == GameStatePlay && !GamePaused) BeginPause(none);
 }
 
 void RepaintPause()
 {
     if (GamePaused) FlipDisplay();
+}
+
+void ReleasePausePicture()
+{
+    FreePaletteSurface(frozen);
+    frozen = nullptr;
 }

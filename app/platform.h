@@ -2,6 +2,7 @@
 // What differs between the systems the game runs on and SDL does not hide. The build picks one
 // implementation: platform_windows.cpp, platform_posix.cpp or platform_browser.cpp.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // Lets --help, --version and the failure lines reach the terminal the program was started from,
@@ -24,3 +25,12 @@ void GiveBackFreedMemory();
 // SDL's flags for the game's window: full screen at the desktop's size, or, in a browser, filling
 // the canvas that the page sizes.
 uint32_t MainWindowFlags();
+
+// Whether the game keeps the player's choice of full screen or a window for the next start: not
+// in a browser, which lets a page fill the screen only at a tap.
+bool KeepsFullScreenChoice();
+// The player's own folder has been written to: where it lives in memory (a browser's), it is
+// stored now, so that it outlives the page.
+void StoreSavedFiles();
+// Flushes what was written to the file through to the disk; false when that failed.
+bool FlushToDisk(std::FILE* file);

@@ -61,3 +61,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_screen_layout() {
     json += "}}";
     return json.c_str();
 }
+
+// A page fills the screen only at a tap: what the player chose cannot be put back at the next visit.
+bool KeepsFullScreenChoice() { return false; }
+
+// The player's folder lives in the page's memory, mounted from IndexedDB by the page before the
+// game starts: written back there now, so that a reload finds it.
+void StoreSavedFiles() {
+    EM_ASM({ FS.syncfs(false, function(error) { if (error) console.error("quorax: the settings are not stored:", error); }); });
+}
+
+// Memory is the page's disk: written back to IndexedDB by StoreSavedFiles.
+bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0; }

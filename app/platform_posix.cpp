@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -23,3 +24,10 @@ void GiveBackFreedMemory() { mallopt(M_MMAP_THRESHOLD, 64 * 1024); }
 // Created at the desktop's size: without a window manager a small full-screen window would show
 // only part of what SDL draws.
 uint32_t MainWindowFlags() { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+bool KeepsFullScreenChoice() { return true; }
+
+// The folder is a real one on the disk.
+void StoreSavedFiles() {}
+
+bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }

@@ -1,6 +1,7 @@
 #include "app/platform.h"
 
 #include <SDL.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -38,3 +39,10 @@ void GiveBackFreedMemory() {}
 // Created at the desktop's size: without a window manager a small full-screen window would show
 // only part of what SDL draws.
 uint32_t MainWindowFlags() { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+bool KeepsFullScreenChoice() { return true; }
+
+// The folder is a real one on the disk.
+void StoreSavedFiles() {}
+
+bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && _commit(_fileno(file)) == 0; }

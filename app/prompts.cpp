@@ -247,3 +247,22 @@ void DrawPausePrompt(int y, SDL_Surface* surface)
     const Pair line[] = {{&PauseKey, "Play on"}, {&Quit, "Quit"}};
     DrawCentredPairs(line, 2, y, surface);
 }
+
+void DrawMenuPrompt(int y, SDL_Surface* surface)
+{
+    static constexpr Control Choose{"UP|DOWN", PadButton::Dpad, PadButton::None, nullptr};
+    static constexpr Control Change{"LEFT|RIGHT", PadButton::None, PadButton::None, nullptr};
+    static constexpr Control Enter{"ENTER", PadButton::A, PadButton::None, nullptr};
+    static constexpr Control Back{"P", PadButton::B, PadButton::None, "PAUSE"};
+    const Pair back[] = {{&Back, "Play on"}, {&Quit, "Quit"}};
+    DrawCentredPairs(back, 2, y + RowPitch + 4, surface);
+    if (DeviceInHand() == InputDevice::Touch) {
+        // Fingers tap the rows themselves.
+        const char* tap = "Tap a choice, or the < > of its value";
+        DrawPromptText(tap, (PictureWidth - DrawPromptText(tap, 0, y, Caption, PromptTextSize, nullptr)) / 2, y, Caption,
+                       PromptTextSize, surface);
+        return;
+    }
+    const Pair choose[] = {{&Choose, "Choose"}, {&Change, "Change"}, {&Enter, "Take"}};
+    DrawCentredPairs(choose, 3, y, surface);
+}

@@ -12,5 +12,7 @@ void DrawTitlePrompts(int focus, SDL_Surface* surface);
 void DrawBackPrompt(int y, SDL_Surface* surface);
 // The pause banner's line: what goes on and what quits, centred at y.
 void DrawPausePrompt(int y, SDL_Surface* surface);
+// The pause menu's line: how to choose, change and take, what goes on and what quits, centred at y.
+void DrawMenuPrompt(int y, SDL_Surface* surface);
 // Frees what the prompts keep drawn between frames (before the display goes).
 void ReleasePromptLayers();

@@ -81,7 +81,7 @@ bool ReadHeaderLine(const std::string& text, long number, RunHeader* header, std
         said->push_back(word);
         return true;
     };
-    for (const char* field : {"version", "land", "play", "end", "game", "values"}) {
+    for (const char* field : {"version", "land", "play", "end", "game", "values", "assisted"}) {
         if (word == field && !once()) return false;
     }
     if (word == "version") {
@@ -104,6 +104,8 @@ bool ReadHeaderLine(const std::string& text, long number, RunHeader* header, std
         if (!(words >> header->gameTime)) return Fail(error, number, "no game time");
     } else if (word == "values") {
         std::getline(words >> std::ws, header->values);
+    } else if (word == "assisted") {
+        header->assisted = true;
     } else if (word == "check") {
         if (static_cast<long>(header->checks.size()) == MaxRunChecks)
             return Fail(error, number, "more than " + std::to_string(MaxRunChecks) + " checks");
@@ -229,6 +231,7 @@ void WriteRun(std::ostream& out, const Run& run)
         out << RunFormatLine << "\n# version " << header.version << "\n# land " << header.land << "\n# play frames "
             << header.playFrames << "\n# end " << header.end << "\n# game time " << header.gameTime << "\n# values "
             << header.values << '\n';
+        if (header.assisted) out << "# assisted\n";
         for (const RunCheck& check : header.checks) out << "# check " << check.frame << ' ' << check.hash << '\n';
     }
     for (const RunStep& step : run.steps) {

@@ -17,6 +17,7 @@
 //   # end win                  win, death or quit
 //   # game time 4:27.18        its play frames at 30 ms each
 //   # values quorax values 1   the list of values the checks hash
+//   # assisted                 only where some frame ran with a slower game or invincibility
 //   # check 1000 <sha-256>     the check value after that frame, every 1000 frames and after the last
 #include <istream>
 #include <ostream>
@@ -48,6 +49,7 @@ struct RunHeader {
     std::string end;
     std::string gameTime;
     std::string values;
+    bool assisted = false;
     std::vector<RunCheck> checks;  // in frame order; the last after the run's last frame
 };
 

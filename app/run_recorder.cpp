@@ -5,6 +5,7 @@
 
 #include "app/check_value.h"
 #include "app/game_record.h"
+#include "app/settings.h"
 #include "game/game_values.h"
 #include "input/keyboard.h"
 
@@ -15,6 +16,7 @@ bool ended = false;  // a frame held Escape: nothing after it belongs to the run
 std::string path;
 Run run;
 long frames = 0;
+bool assisted = false;  // a frame ran with a slower game or invincibility
 
 bool Written(int code) { return code != DIK_P && code != DIK_PAUSE && code != DIK_TAB && !KeyName(code).empty(); }
 
@@ -40,6 +42,7 @@ void CloseHeader()
     header.end = GameEndName(game.end);
     header.gameTime = GameTimeText(game.playFrames);
     header.values = GameValuesName;
+    header.assisted = assisted;
     if (header.checks.empty() || header.checks.back().frame != frames) header.checks.push_back({frames, GameCheckValue()});
 }
 
@@ -52,6 +55,7 @@ void StartRecording(const std::string& file)
     path = file;
     run = Run{};
     frames = 0;
+    assisted = false;
 }
 
 bool Recording() { return recording; }
@@ -66,6 +70,7 @@ void RecordFrame(const uint8_t keys[256])
     }
     AddStep(step);
     ++frames;
+    assisted = assisted || Assisted(SettingsInForce());
     if (keys[DIK_ESCAPE]) {
         CloseHeader();
         ended = true;
@@ -79,6 +84,16 @@ void RecordBackToTitle()
     if (!recording || ended) return;
     RunStep step;
     step.kind = RunStep::Title;
+    AddStep(step);
+}
+
+void RecordChoice(const std::string& name, const std::string& value)
+{
+    if (!recording || ended) return;
+    RunStep step;
+    step.kind = RunStep::Set;
+    step.name = name;
+    step.value = value;
     AddStep(step);
 }
 

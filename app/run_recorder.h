@@ -13,8 +13,10 @@ void StartRecording(const std::string& file);
 bool Recording();
 // The frame that has just run read these keys (256 bytes indexed by key code).
 void RecordFrame(const uint8_t keys[256]);
-// The title came back with no key (a watched run ended).
+// The title came back with no key (a watched run ended, or the player chose it in the menu).
 void RecordBackToTitle();
+// A choice that changes play was made between two frames: a `set NAME VALUE` line.
+void RecordChoice(const std::string& name, const std::string& value);
 // The run so far, header and all.
 Run RecordedRun();
 // Writes the run so far, whole: a file that is there is complete. true when written (or nothing

@@ -1,5 +1,6 @@
 #include "app/screen_choices.h"
 
+#include "app/pause_menu.h"
 #include "game/game_state.h"
 #include "input/gamepad.h"
 #include "input/keyboard.h"
@@ -23,6 +24,9 @@ const ScreenChoices BackChoices{BackItems, 1};
 
 ScreenChoices ChoicesFor(int state)
 {
+    // The pause menu over play: its own presses, none of play's.
+    static const ScreenChoice menuPresses{-1, -1, "menu"};
+    if (state == GameStatePlay && PauseMenuOpen()) return {&menuPresses, 0, true};
     switch (state) {
     case GameStateTitle: return TitleChoices;
     case GameStateDeath:

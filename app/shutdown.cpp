@@ -1,3 +1,4 @@
+#include "app/pause.h"
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "app/window.h"
@@ -17,6 +18,7 @@ void ReleaseDevices() {
     for (BlitterObject& backdrop : BackdropObjects) DestroyBlitterObject(&backdrop);
     ShutdownKeyboard();
     ReleasePromptLayers();
+    ReleasePausePicture();
     ShutdownDisplay();
     UnloadAllMusic();
     DeleteAllSounds();

@@ -4,6 +4,7 @@
 
 #include "app/game_record.h"
 #include "app/run_recorder.h"
+#include "app/settings.h"
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game_state.h"
@@ -20,6 +21,7 @@ bool watching = false;
 std::size_t step = 0;  // the run's step now playing
 int left = 0;          // its frames still to play
 bool fast = false;
+bool begun = false;    // its first frame has been asked for
 
 void DrawReplayLine(SDL_Surface* picture)
 {
@@ -32,6 +34,7 @@ void EndWatching()
 {
     watching = false;
     fast = false;
+    ApplySettings(PlayerSettings);  // the player's own choices again
     SetPictureOverlay(nullptr);
     BackToTitle();
 }
@@ -42,8 +45,14 @@ bool StartWatching(const std::string& file, std::string* error)
 {
     if (!ReadRunFile(file, &run, error)) return false;
     for (const RunStep& each : run.steps) {
-        if (each.kind == RunStep::PlugPad || each.kind == RunStep::UnplugPad || each.kind == RunStep::Set) {
+        if (each.kind == RunStep::PlugPad || each.kind == RunStep::UnplugPad) {
             *error = file + ": line " + std::to_string(each.line) + ": only quorax-sim plays this";
+            return false;
+        }
+        Settings choices;
+        if (each.kind == RunStep::Set && !SetChoice(&choices, each.name, each.value)) {
+            *error = file + ": line " + std::to_string(each.line) + ": this version has no choice \"" + each.name + ' ' +
+                     each.value + "\"";
             return false;
         }
         for (int code : each.keyCodes) {
@@ -54,6 +63,7 @@ bool StartWatching(const std::string& file, std::string* error)
         }
     }
     watching = true;
+    begun = false;
     step = 0;
     left = run.steps.empty() ? 0 : run.steps[0].count;
     SetPictureOverlay(DrawReplayLine);
@@ -70,8 +80,22 @@ int WatchedFramesThisPass()
 
 bool NextWatchedKeys(uint8_t keys[256])
 {
-    while (step < run.steps.size() && (run.steps[step].kind == RunStep::Title || left == 0)) {
-        if (run.steps[step].kind == RunStep::Title) BackToTitle();
+    if (!begun) {
+        // A run plays from a fresh start: its `set` lines say what it changed from there.
+        Settings fresh = SettingsInForce();
+        fresh.speed = Settings{}.speed;
+        fresh.invincible = Settings{}.invincible;
+        ApplySettings(fresh);
+        begun = true;
+    }
+    while (step < run.steps.size() && (run.steps[step].kind != RunStep::Keys || left == 0)) {
+        const RunStep& now = run.steps[step];
+        if (now.kind == RunStep::Title) BackToTitle();
+        if (now.kind == RunStep::Set) {
+            Settings choices = SettingsInForce();
+            SetChoice(&choices, now.name, now.value);
+            ApplySettings(choices);
+        }
         if (++step < run.steps.size()) left = run.steps[step].count;
     }
     if (step == run.steps.size()) {

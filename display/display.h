@@ -82,6 +82,8 @@ void SetPictureOverlay(PictureOverlay overlay);
 // frame in four.
 void HoldPresents(bool hold);
 void ToggleFullscreen();
+// Whether the window fills the screen now.
+bool IsFullscreen();
 // Shows or hides the mouse cursor over the window.
 void ShowCursor(bool show);
 

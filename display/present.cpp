@@ -152,4 +152,8 @@ void ToggleFullscreen() {
     }
 }
 
+bool IsFullscreen() {
+    return TheDisplay.window && (SDL_GetWindowFlags(TheDisplay.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

@@ -220,6 +220,19 @@ int DrawPromptText(const char* text, int x, int y, unsigned colour, int size, SD
     return width;
 }
 
+void DrawMenuRow(const char* name, const char* value, bool focused, int x, int y, int width, int height, int valueWidth,
+                 SDL_Surface* surface)
+{
+    DrawChoiceButton("", focused, x, y, width, height, surface);
+    // Light letters in their dark ring read on the gold of focus too.
+    CentredText(name, x + 12, y, OutlinedTextWidth(name, ChoiceTextSize), height, ChoiceTextSize, Ink, surface);
+    if (!*value) return;
+    const int left = x + width - valueWidth;
+    CentredText("<", left, y, height, height, ChoiceTextSize, Ink, surface);
+    CentredText(value, left + height, y, valueWidth - 2 * height, height, ChoiceTextSize, Ink, surface);
+    CentredText(">", x + width - height, y, height, height, ChoiceTextSize, Ink, surface);
+}
+
 void DrawChoiceButton(const char* name, bool focused, int x, int y, int width, int height, SDL_Surface* surface)
 {
     const Painter paint(surface);

@@ -18,6 +18,10 @@ int DrawKeyCap(const char* name, int x, int y, int height, SDL_Surface* surface)
 int DrawPromptText(const char* text, int x, int y, unsigned colour, int size, SDL_Surface* surface);
 // One of a screen's choices as a button: in focus it is lit gold.
 void DrawChoiceButton(const char* name, bool focused, int x, int y, int width, int height, SDL_Surface* surface);
+// A row of a menu, as a choice's button: its name at the left; a value, when it has one, at the
+// right in the last `valueWidth` pixels between a "<" and a ">", which fingers tap to change it.
+void DrawMenuRow(const char* name, const char* value, bool focused, int x, int y, int width, int height, int valueWidth,
+                 SDL_Surface* surface);
 // The letter (or name) a pad of that kind shows on the button; "" for the shapes and the d-pad.
 const char* PadButtonName(InputDevice kind, PadButton button);
 

@@ -1,6 +1,7 @@
 // The hero's ground contact at the end of every frame: standing, stepping down one row (and
 // settling onto it), falling into a pit, or touching a ledge during a jump.
 #include "game/assets.h"
+#include "game/assist.h"
 #include "game/hero.h"
 #include "game/hero_position.h"
 #include "game/level_map.h"
@@ -70,9 +71,14 @@ void HeroGroundStep()
     }
 
     if (!HeroJumping) {
-        if (IsGroundDigit(MapCell(feetRow, feetColumn))) return;
+        if (IsGroundDigit(MapCell(feetRow, feetColumn))) {
+            NoteFooting();
+            return;
+        }
         if (IsGroundDigit(MapCell(feetRow + 1, feetColumn))) {
             StepDown();
+        } else if (Invincible) {
+            PutHeroBack();
         } else {
             HeroObject.posY += PitDrop;
             HeroHealth = 0;

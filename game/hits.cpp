@@ -1,6 +1,7 @@
 // Every hit between the hero and the enemies. No test looks at pixels: positions are compared
 // in WorldPosition units, floors through floorOffset and ViewOffsetY.
 #include "game/assets.h"
+#include "game/assist.h"
 #include "game/enemy_steps.h"
 #include "game/hero.h"
 #include "game/world.h"
@@ -46,7 +47,7 @@ void ParkEnemy(BlitterObject& object, int32_t& contactPos) {
 }
 
 void ContactHit() {
-    HeroHealth -= HitDamage;
+    if (!Invincible) HeroHealth -= HitDamage;
     PlaySoundSlot(HitSound, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "game/new_game.h"
 
 #include "game/assets.h"
+#include "game/assist.h"
 #include "game/enemies.h"
 #include "game/hero.h"
 #include "game/tile_set.h"
@@ -55,6 +56,7 @@ void ClearHeroMotion()
     ShotFlyingRight = false;
     ShotFlyingLeft = false;
     ShotBlocked = false;
+    ForgetFooting();
 }
 
 void StartNewGame()

@@ -16,7 +16,12 @@ TickSource tickSource = nullptr;
 Sleeper sleeper = nullptr;
 bool frameBegun = false;
 double refreshMs = 0;           // 0: paced by the clock
+double measuredMs = 0;          // the refresh period last measured, kept to pace again at another speed
 double frameDueAfter = FrameTime;
+double clockFrameTime = FrameTime;  // paced by the clock: from one frame's start to the next
+int usualRefreshes = 0;             // paced by the refresh: a frame's refreshes at the usual pace
+int frameRefreshes = 0;             // and at the chosen one
+int slowerTimes2 = 2;               // twice the factor the frames are slowed by: 2, 3 or 4
 uint32_t lastPassEnd = 0;
 
 // Sleeps through all but the last millisecond (the scheduler may overshoot a sleep by about
@@ -71,13 +76,28 @@ int RefreshesPerFrame(double period) {
 }
 
 void PaceByRefresh(double period) {
-    const int refreshes = RefreshesPerFrame(period);
+    measuredMs = period;
+    usualRefreshes = RefreshesPerFrame(period);
+    // The nearest whole number, a half rounded up: 7.5 refreshes at 144 Hz make 8.
+    const int refreshes = (usualRefreshes * slowerTimes2 + 1) / 2;
+    frameRefreshes = refreshes;
+    clockFrameTime = FrameTime * slowerTimes2 / 2.0;
     refreshMs = refreshes ? period : 0;
     // Frames begin only right after a refresh, so their starts lie whole refreshes apart: half a
     // refresh short of the due one absorbs the wake-up jitter. A millisecond short of FrameTime
     // absorbs the clock's millisecond steps, and holds the frame time should the window move to a
     // faster screen than the one measured.
-    frameDueAfter = refreshes ? std::max((refreshes - 0.5) * period, FrameTime - 1.0) : FrameTime;
+    frameDueAfter = refreshes ? std::max((refreshes - 0.5) * period, clockFrameTime - 1.0) : clockFrameTime;
+}
+
+void SetGameSpeed(int percent) {
+    slowerTimes2 = percent == 67 ? 3 : percent == 50 ? 4 : 2;
+    PaceByRefresh(measuredMs);
+}
+
+int GameSpeedShown() {
+    if (PacedByRefresh()) return static_cast<int>(std::lround(100.0 * usualRefreshes / frameRefreshes));
+    return static_cast<int>(std::lround(100.0 * FrameTime / clockFrameTime));
 }
 
 bool PacedByRefresh() { return refreshMs > 0; }
@@ -86,7 +106,7 @@ bool FrameDue() { return !frameBegun || GetClock() - ClockStart >= frameDueAfter
 
 void EndPass() {
     if (!PacedByRefresh()) {
-        if (frameBegun) WaitClock(FrameTime);
+        if (frameBegun) WaitClock(static_cast<uint32_t>(clockFrameTime));
         return;
     }
     if (GetClock() - lastPassEnd < refreshMs / 2) IdleMilliseconds(static_cast<uint32_t>(std::ceil(refreshMs)));

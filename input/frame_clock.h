@@ -27,6 +27,15 @@ int RefreshesPerFrame(double refreshMs);
 // Paces by the refresh of that period, or by the clock when RefreshesPerFrame gives 0 for it.
 void PaceByRefresh(double refreshMs);
 bool PacedByRefresh();
+// The game's pace, for a player who wants it slower: 100 (as ever), 67 or 50 per cent of it. Each
+// frame then stays on screen for the whole number of refreshes nearest to 3/2 or 2 times the
+// usual (at 60 Hz 3 and 4 refreshes instead of 2, at 144 Hz 8 and 10 instead of 5); paced by the
+// clock, it begins 3/2 or 2 times FrameTime after the last. Pacing only: the frames are the same.
+// Another value is taken as 100.
+void SetGameSpeed(int percent);
+// The pace a frame now keeps, in per cent of the usual, as measured on this display (67 and 50
+// at 60 Hz, 63 and 50 at 144 Hz); 100 at the usual pace.
+int GameSpeedShown();
 // Whether this pass's frame may begin: true also before the first frame.
 bool FrameDue();
 // Ends a pass of the desktop's loop, after its present. By the clock: sleeps until the next

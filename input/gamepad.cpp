@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -29,6 +30,14 @@ constexpr ButtonKey PlayButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
     {SDL_CONTROLLER_BUTTON_A, DIK_UP},           {SDL_CONTROLLER_BUTTON_X, DIK_SPACE},
     {SDL_CONTROLLER_BUTTON_B, DIK_RMENU},        {SDL_CONTROLLER_BUTTON_START, DIK_PAUSE},
+};
+
+// In a menu over play: B goes back, which Pause does there.
+constexpr ButtonKey MenuButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
+    {SDL_CONTROLLER_BUTTON_A, DIK_RETURN},       {SDL_CONTROLLER_BUTTON_B, DIK_PAUSE},
+    {SDL_CONTROLLER_BUTTON_START, DIK_PAUSE},
 };
 
 // A press is stamped with its screen (play's is nullptr, it has no table) when a frame first
@@ -88,7 +97,7 @@ void AddKeysOf(Pad& pad, uint8_t keys[256])
             keys[pad.takes] = 0x80;
         return;
     }
-    for (const ButtonKey& pair : PlayButtons) {
+    for (const ButtonKey& pair : screen.menu ? std::span<const ButtonKey>(MenuButtons) : std::span<const ButtonKey>(PlayButtons)) {
         if (Acts(pad, pair.button)) keys[pair.code] = 0x80;
     }
     const Sint16 x = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);

@@ -14,6 +14,10 @@
 //   X                   space, fire
 //   B                   right Alt, punch
 //   Start               Pause
+// In a menu over play (the pause's):
+//   D-pad, left stick   the arrow keys
+//   A                   Enter
+//   B, Start            Pause, which goes back
 // On a screen with choices (the title, "back" on the others):
 //   D-pad, left stick   move the focus from choice to choice (no key)
 //   A or Start          the key of the choice in focus

@@ -9,7 +9,10 @@ struct ScreenChoice {
 };
 
 // A screen's choices; none (count 0) in play, where the pads and touch drive the hero.
+// A menu over play has none either: it reads the arrow keys, Enter and Pause, which a pad's d-pad
+// and stick, A, and B or Start then hold (`items` then only tells its presses from play's).
 struct ScreenChoices {
     const ScreenChoice* items = nullptr;
     int count = 0;
+    bool menu = false;
 };

@@ -55,6 +55,20 @@ bool shown = false;
 uint8_t pressedSince[256];
 uint8_t tapped[256];
 
+bool takingTaps = false;
+bool pictureTapped = false;
+int tapX = 0, tapY = 0;
+
+// A finger down on none of the controls, on the picture: where, in the picture's pixels.
+void NotePictureTap(const ScreenLayout& layout, float x, float y) {
+    const ScreenRect& picture = layout.picture;
+    if (!takingTaps || picture.width <= 0 || picture.height <= 0 || !Contains(picture, x, y)) return;
+    const ScreenShape pictureSize;
+    tapX = static_cast<int>((x - picture.x) * pictureSize.pictureWidth / picture.width);
+    tapY = static_cast<int>((y - picture.y) * pictureSize.pictureHeight / picture.height);
+    pictureTapped = true;
+}
+
 void KeysOf(const Finger& finger, uint8_t keys[256]) {
     if (!finger.down || finger.inert) return;
     for (int arm = 0; arm < 4; ++arm) {
@@ -118,6 +132,7 @@ void HandleTouchEvent(const SDL_Event& event) {
         const ScreenLayout layout = TouchScreenLayout(width, height);
         finger->steers = Contains(layout.dpad, touch.x * width, touch.y * height);
         Aim(*finger, layout, touch.x * width, touch.y * height);
+        if (!finger->steers && finger->button < 0) NotePictureTap(layout, touch.x * width, touch.y * height);
         return;
     }
     if (!finger || finger->inert) return;
@@ -181,6 +196,19 @@ ScreenLayout TouchScreenLayout(int windowWidth, int windowHeight) {
 const char* TouchChoiceName(int control) {
     const ScreenChoice* choice = ChoiceOf(control);
     return choice ? choice->name : "";
+}
+
+void TakePictureTaps(bool takeTaps) {
+    takingTaps = takeTaps;
+    pictureTapped = false;
+}
+
+bool PictureTapped(int* x, int* y) {
+    if (!pictureTapped) return false;
+    pictureTapped = false;
+    *x = tapX;
+    *y = tapY;
+    return true;
 }
 
 bool TouchControlHeld(int control) {

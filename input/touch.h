@@ -45,5 +45,11 @@ bool TouchHoldsKey(int keyCode);
 
 // The picture's place and the controls on show in a window of that size (none while hidden).
 ScreenLayout TouchScreenLayout(int windowWidth, int windowHeight);
+// A finger that went down on the picture away from every control since the last call: true with
+// where, in the picture's own pixels (a menu drawn there takes taps). Taps only count while
+// `takeTaps` was last set; setting it forgets any tap not taken.
+void TakePictureTaps(bool takeTaps);
+bool PictureTapped(int* x, int* y);
+
 // Whether a finger holds the control down now: presenting draws it pressed.
 bool TouchControlHeld(int control);

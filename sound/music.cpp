@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sound/sound.h"
+
 MusicSlot MusicSlots[MaxMusicSlots];
 int ActiveMusicId = -1;
 bool MusicOn = true;
@@ -22,7 +24,9 @@ int StartedMusic = MusicNone;  // acted on last; a piece played once is not star
 
 bool ValidPiece(int piece) { return piece >= 0 && piece < MusicPieces; }
 
-void ApplyVolume() { Mix_VolumeMusic(MusicOn ? MusicVolume : 0); }
+int musicLevel = LoudestLevel;
+
+void ApplyVolume() { Mix_VolumeMusic(MusicOn ? ScaledVolume(musicLevel, MusicVolume) : 0); }
 
 int Loops(int piece) { return piece == MusicWin ? 0 : -1; }  // 0: the win fanfare plays once
 
@@ -102,6 +106,12 @@ void UpdateMusic()
 void ToggleMusic()
 {
     MusicOn = !MusicOn;
+    ApplyVolume();
+}
+
+void SetMusicVolume(int level)
+{
+    musicLevel = level;
     ApplyVolume();
 }
 

@@ -52,6 +52,8 @@ void PlayLandMusic(int segment);
 void UpdateMusic();
 // M: music off (silent, still running, so switching on again goes on where it was) or on.
 void ToggleMusic();
+// The player's music volume, 0 to LoudestLevel (sound/sound.h): MusicVolume at the loudest.
+void SetMusicVolume(int level);
 
 // Where the music was when the sound device went away.
 struct MusicPlace {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@ char SilentReason[160] = "";
 bool SoundFirstInit = true;
 bool deviceOpen = false;
 bool soundsHeld = false;  // PauseSounds holds them until ResumeSounds
+int soundLevel = LoudestLevel;
 int deviceRate = 0;
 Uint16 deviceFormat = 0;
 int deviceChannels = 0;
@@ -45,6 +47,7 @@ bool OpenDevice() {
         if (!OpenMixer()) return false;
     }
     Mix_AllocateChannels(MaxSoundSlots);  // one channel per slot
+    Mix_Volume(-1, ScaledVolume(soundLevel, MIX_MAX_VOLUME));
     return true;
 }
 
@@ -302,4 +305,29 @@ void ResumeSounds() {
     if (!deviceOpen) return;
     Mix_Resume(-1);
     Mix_ResumeMusic();
+}
+
+int ScaledVolume(int level, int full) {
+    if (level <= 0) return 0;
+    if (level >= LoudestLevel) return full;
+    return static_cast<int>(std::lround(full * std::pow(10.0, -3.0 * (LoudestLevel - level) / 20)));
+}
+
+void SetSoundVolume(int level) {
+    soundLevel = level;
+    if (deviceOpen) Mix_Volume(-1, ScaledVolume(level, MIX_MAX_VOLUME));
+}
+
+int PlaySoundSlotWhileHeld(int slot) {
+    if (!PlaySoundSlot(slot, 0)) return 0;
+    if (deviceOpen) Mix_Resume(slot);
+    return 1;
+}
+
+void HearMusicWhileHeld(bool hear) {
+    if (!deviceOpen || !soundsHeld) return;
+    if (hear)
+        Mix_ResumeMusic();
+    else
+        Mix_PauseMusic();
 }

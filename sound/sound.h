@@ -54,3 +54,15 @@ int ShutdownSound();
 // Holds every playing sound effect and the music where they are, and lets them go on.
 void PauseSounds();
 void ResumeSounds();
+
+// The player's volumes run from 0 (silent) to 10 (as the sounds were made), 3 dB a step: this
+// share of `full`, a mixer volume (0 for level 0).
+constexpr int LoudestLevel = 10;
+int ScaledVolume(int level, int full);
+// The effects' volume, from now on and on every device opened later.
+void SetSoundVolume(int level);
+// Plays the slot while the others are held (the sample a player hears when choosing the volume).
+int PlaySoundSlotWhileHeld(int slot);
+// While the sounds are held: lets the music alone play on (the player chooses its volume) or
+// holds it again.
+void HearMusicWhileHeld(bool hear);

@@ -73,17 +73,22 @@ TEST_F(Pause, PausedPlayRunsNoFrameAndChangesNoGameValue)
     EXPECT_EQ(WorldPosition, worldPosition + 4);
 }
 
-TEST_F(Pause, TheLastPictureStaysWithTheBannerAcrossItsMiddle)
+TEST_F(Pause, TheLastPictureStaysWithTheMenuOverItsMiddle)
 {
     StartPlay();
-    const std::vector<uint8_t> above = BackBufferRows(0, 96);
-    const std::vector<uint8_t> below = BackBufferRows(200, 448);
-    const std::vector<uint8_t> middle = BackBufferRows(96, 200);
+    const std::vector<uint8_t> above = BackBufferRows(0, 44);
+    const std::vector<uint8_t> below = BackBufferRows(436, 480);
+    const std::vector<uint8_t> middle = BackBufferRows(44, 436);
     ASSERT_TRUE(RunPasses(1, {DIK_P}));
     ASSERT_TRUE(RunPasses(10));
-    EXPECT_EQ(BackBufferRows(0, 96), above);
-    EXPECT_EQ(BackBufferRows(200, 448), below);
-    EXPECT_NE(BackBufferRows(96, 200), middle);
+    EXPECT_EQ(BackBufferRows(0, 44), above);
+    EXPECT_EQ(BackBufferRows(436, 480), below);
+    EXPECT_NE(BackBufferRows(44, 436), middle);
+    // Moving through the menu draws it again over the same picture, not over its last drawing.
+    ASSERT_TRUE(RunPasses(1, {DIK_DOWN}));
+    ASSERT_TRUE(RunPasses(1));
+    EXPECT_EQ(BackBufferRows(0, 44), above);
+    EXPECT_EQ(BackBufferRows(436, 480), below);
 }
 
 TEST_F(Pause, FocusLostOrMinimisedPausesPlayUntilThePlayerGoesOn)

@@ -3,6 +3,7 @@
 #include "app/check_value.h"
 #include "app/game_record.h"
 #include "app/main_loop.h"
+#include "app/settings.h"
 #include "app/watch.h"
 #include "tools/sim/simulator.h"
 
@@ -36,9 +37,16 @@ Played PlayRun(const Run& run, const std::function<void()>& afterPass, std::stri
             break;
         case RunStep::UnplugPad: UnplugPad(); break;
         case RunStep::Title: BackToTitle(); break;
-        case RunStep::Set:
-            *error = "line " + std::to_string(step.line) + ": this version has no choice \"" + step.name + "\"";
-            return Played::Refused;
+        case RunStep::Set: {
+            Settings choices = SettingsInForce();
+            if (!SetChoice(&choices, step.name, step.value)) {
+                *error = "line " + std::to_string(step.line) + ": this version has no choice \"" + step.name + ' ' +
+                         step.value + "\"";
+                return Played::Refused;
+            }
+            ApplySettings(choices);
+            break;
+        }
         case RunStep::Keys:
             HoldKeys(step.keyCodes);
             for (int i = 0; i < step.count; ++i) {
@@ -61,7 +69,11 @@ Verdict VerifyRun(const Run& run)
     if (!header.present) return {2, "a key script, not a run: it has no \"# quorax run 1\" header"};
     std::size_t next = 0;  // the next check to compare
     std::string firstDiffers;
+    bool assisted = false;  // as the recording marks it: a frame ran with a slower game or invincibility
+    long framesSeen = 0;
     auto check = [&]() {
+        if (FramesRun() != framesSeen) assisted = assisted || Assisted(SettingsInForce());
+        framesSeen = FramesRun();
         if (next == header.checks.size() || FramesRun() != header.checks[next].frame) return;
         if (firstDiffers.empty() && GameCheckValue() != header.checks[next].hash)
             firstDiffers = CheckNamed(header.checks[next]);
@@ -76,8 +88,9 @@ Verdict VerifyRun(const Run& run)
     if (firstDiffers.empty() && FramesRun() > header.checks.back().frame)
         firstDiffers = "the keys, which go on past the last check";
     const GameRecord& game = LastGame();
-    const std::string replayed = Outcome(GameEndName(game.end), game.land, game.playFrames);
-    const std::string said = Outcome(header.end, header.land, header.playFrames);
+    const std::string replayed =
+        Outcome(GameEndName(game.end), game.land, game.playFrames) + (assisted ? ", assisted" : "");
+    const std::string said = Outcome(header.end, header.land, header.playFrames) + (header.assisted ? ", assisted" : "");
     if (played == Played::Whole && firstDiffers.empty() && replayed == said) return {0, "verified: " + said};
     std::string line = "differs: ";
     if (played == Played::Quit)

@@ -11,6 +11,7 @@
 #include "app/pause.h"
 #include "app/screen_choices.h"
 #include "app/screens.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "display/display.h"
 #include "game/assets.h"
@@ -127,6 +128,8 @@ void DumpGameState(std::ostream& out)
     VisitGameValues(lines);
     out << "InputDevice=" << DeviceName(DeviceInHand()) << '\n';
     out << "TitleChoice=" << TitleChoiceName(TitleChoice()) << '\n';
+    out << "Speed=" << SettingsInForce().speed << '\n';
+    out << "Invincible=" << (SettingsInForce().invincible ? 1 : 0) << '\n';
 }
 
 void TraceLine(std::ostream& out, int pass)

@@ -1,0 +1,208 @@
+#include "app/pause_menu.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/platform.h"
+#include "app/prompts.h"
+#include "app/settings.h"
+#include "app/settings_file.h"
+#include "display/display.h"
+#include "display/prompt_glyphs.h"
+#include "display/text.h"
+#include "game/assets.h"
+#include "input/frame_clock.h"
+#include "input/keyboard.h"
+#include "input/touch.h"
+#include "input/window_messages.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr COLORREF TitleColour = 0x30C8FF;  // gold: red 255, green 200, blue 48
+constexpr int TitleSize = 40;
+constexpr int PanelX = 100, PanelY = 40, PanelWidth = 440, PanelHeight = 400;
+constexpr int RowX = 120, RowWidth = 400, FirstRowY = 104, RowPitch = 33, RowHeight = 28, ValueWidth = 130;
+constexpr int TitleY = 48, PromptY = 376;
+
+constexpr const char* Names[PauseMenuItems] = {"RESUME",     "GAME SPEED",  "INVINCIBLE",        "MUSIC VOLUME",
+                                               "SOUND VOLUME", "FULL SCREEN", "BACK TO THE TITLE", "QUIT"};
+constexpr int Speeds[] = {50, 67, 100};  // slowest first: Left slows, Right speeds up
+
+bool open = false;
+int focus = ItemResume;
+uint8_t held[256];  // the keys held at the last pass: only a key not among them is a press
+
+bool HasValue(int item) { return item >= ItemSpeed && item <= ItemFullScreen; }
+
+// The player's choice changed: in force now, and kept for the next game.
+void Choose(const Settings& next)
+{
+    PlayerSettings = next;
+    ApplySettings(next);
+    KeepPlayerSettings();
+}
+
+void ChangeSpeed(int step, bool roundTheEnds)
+{
+    Settings next = PlayerSettings;
+    const int* at = std::find(std::begin(Speeds), std::end(Speeds), next.speed);
+    int index = at == std::end(Speeds) ? 2 : static_cast<int>(at - Speeds);
+    index += step;
+    if (roundTheEnds) index = (index + 3) % 3;
+    next.speed = Speeds[std::clamp(index, 0, 2)];
+    if (next.speed != PlayerSettings.speed) Choose(next);
+}
+
+void ChangeVolume(int Settings::*level, int step)
+{
+    Settings next = PlayerSettings;
+    next.*level = std::clamp(next.*level + step, 0, LoudestLevel);
+    if (next.*level == PlayerSettings.*level) return;
+    Choose(next);
+    if (level == &Settings::sound) PlaySoundSlotWhileHeld(FireSound);  // the new volume, heard
+}
+
+void ToggleFullScreenChoice()
+{
+    ToggleFullscreen();
+    Settings next = PlayerSettings;
+    next.fullScreen = IsFullscreen();
+    PlayerSettings = next;
+    if (KeepsFullScreenChoice()) KeepPlayerSettings();
+}
+
+// Left (-1), Right (+1) or Enter (0) on the item in focus.
+MenuAsks Act(int item, int step)
+{
+    switch (item) {
+    case ItemResume: return step == 0 ? MenuAsks::Resume : MenuAsks::Nothing;
+    case ItemSpeed: ChangeSpeed(step == 0 ? 1 : step, step == 0); break;
+    case ItemInvincible: {
+        Settings next = PlayerSettings;
+        next.invincible = !next.invincible;
+        Choose(next);
+        break;
+    }
+    case ItemMusic:
+        if (step == 0) return MenuAsks::Nothing;
+        ChangeVolume(&Settings::music, step);
+        break;
+    case ItemSound:
+        if (step == 0) return MenuAsks::Nothing;
+        ChangeVolume(&Settings::sound, step);
+        break;
+    case ItemFullScreen: ToggleFullScreenChoice(); break;
+    case ItemTitle: return step == 0 ? MenuAsks::Title : MenuAsks::Nothing;
+    case ItemQuit:
+        if (step == 0) PostWindowMessage(WM_DESTROY);
+        return MenuAsks::Nothing;
+    default: return MenuAsks::Nothing;
+    }
+    return MenuAsks::Redraw;
+}
+
+void Focus(int item)
+{
+    focus = std::clamp(item, 0, PauseMenuItems - 1);
+    // The music plays on while its volume is the one being chosen.
+    HearMusicWhileHeld(focus == ItemMusic);
+}
+
+bool Inside(const MenuRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+// A tap on a row's "<" or ">" changes its value; anywhere else on the row takes the item.
+MenuAsks Tap(int x, int y)
+{
+    for (int item = 0; item < PauseMenuItems; ++item) {
+        if (!Inside(PauseMenuRow(item), x, y)) continue;
+        Focus(item);
+        const MenuRect value = PauseMenuValue(item);
+        if (!Inside(value, x, y)) {
+            const MenuAsks asks = Act(item, 0);
+            return asks == MenuAsks::Nothing ? MenuAsks::Redraw : asks;
+        }
+        Act(item, x < value.x + value.width / 2 ? -1 : 1);
+        return MenuAsks::Redraw;
+    }
+    return MenuAsks::Nothing;
+}
+
+std::string ValueText(int item)
+{
+    const Settings& now = PlayerSettings;
+    switch (item) {
+    case ItemSpeed: return std::to_string(GameSpeedShown()) + " %";
+    case ItemInvincible: return now.invincible ? "ON" : "OFF";
+    case ItemMusic: return std::to_string(now.music);
+    case ItemSound: return std::to_string(now.sound);
+    case ItemFullScreen: return IsFullscreen() ? "ON" : "OFF";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+void OpenPauseMenu(const uint8_t keys[256])
+{
+    open = true;
+    std::memcpy(held, keys, sizeof held);
+    TakePictureTaps(true);
+    Focus(ItemResume);
+}
+
+void ClosePauseMenu()
+{
+    open = false;
+    TakePictureTaps(false);
+}
+
+bool PauseMenuOpen() { return open; }
+
+int PauseMenuFocus() { return focus; }
+
+MenuAsks PauseMenuStep(const uint8_t keys[256])
+{
+    auto pressed = [&](int code) { return keys[code] && !held[code]; };
+    MenuAsks asks = MenuAsks::Nothing;
+    const int was = focus;
+    if (pressed(DIK_UP)) Focus(focus - 1);
+    if (pressed(DIK_DOWN)) Focus(focus + 1);
+    if (focus != was) asks = MenuAsks::Redraw;
+    if (pressed(DIK_LEFT) && HasValue(focus)) asks = Act(focus, -1);
+    if (pressed(DIK_RIGHT) && HasValue(focus)) asks = Act(focus, 1);
+    if (pressed(DIK_RETURN)) {
+        const MenuAsks taken = Act(focus, 0);
+        if (taken != MenuAsks::Nothing) asks = taken;
+    }
+    std::memcpy(held, keys, sizeof held);
+    int x = 0, y = 0;
+    if (asks == MenuAsks::Nothing && PictureTapped(&x, &y)) asks = Tap(x, y);
+    return asks;
+}
+
+MenuRect PauseMenuRow(int item) { return {RowX, FirstRowY + item * RowPitch, RowWidth, RowHeight}; }
+
+MenuRect PauseMenuValue(int item)
+{
+    if (!HasValue(item)) return {0, 0, 0, 0};
+    const MenuRect row = PauseMenuRow(item);
+    return {row.x + row.width - ValueWidth, row.y, ValueWidth, row.height};
+}
+
+void DrawPauseMenu(SDL_Surface* surface)
+{
+    const uint8_t edge = NearestIndex(TheDisplay.displayPalette, TitleColour);
+    const RECT outer{PanelX, PanelY, PanelX + PanelWidth, PanelY + PanelHeight};
+    const RECT inner{PanelX + 2, PanelY + 2, PanelX + PanelWidth - 2, PanelY + PanelHeight - 2};
+    FillSurface(surface, edge, &outer);
+    FillSurface(surface, 0, &inner);
+    DrawOutlinedTextCentred("PAUSED", TitleY, TitleColour, TitleSize, surface);
+    for (int item = 0; item < PauseMenuItems; ++item) {
+        const MenuRect row = PauseMenuRow(item);
+        DrawMenuRow(Names[item], ValueText(item).c_str(), item == focus, row.x, row.y, row.width, row.height,
+                    HasValue(item) ? ValueWidth : 0, surface);
+    }
+    DrawMenuPrompt(PromptY, surface);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The pause menu, over the frozen frame of play: go on, the game's pace, invincibility, the
+// music's and the sounds' volumes, full screen, back to the title, quit.
+//   keyboard   Up and Down choose, Left and Right change a value, Enter takes
+//   pad        the d-pad or stick, A takes, B goes back (the pad reads them as those keys)
+//   touch      a tap on an item takes it, a tap on the "<" or ">" beside a value changes it
+// Only a fresh press acts: a key held when the menu opened (the hero was walking) changes nothing.
+// A change to a choice goes in force at once, and into the player's settings file.
+#include <cstdint>
+
+struct SDL_Surface;
+
+enum PauseMenuItem {
+    ItemResume,
+    ItemSpeed,
+    ItemInvincible,
+    ItemMusic,
+    ItemSound,
+    ItemFullScreen,
+    ItemTitle,
+    ItemQuit,
+    PauseMenuItems
+};
+
+// What a pass in the menu asks of the pause.
+enum class MenuAsks { Nothing, Redraw, Resume, Title };
+
+// Opens with the focus on Resume; the keys held now (256 bytes by key code) are no press in it.
+void OpenPauseMenu(const uint8_t keys[256]);
+void ClosePauseMenu();
+bool PauseMenuOpen();
+// One paused pass, on the keys held now and any tap on the picture.
+MenuAsks PauseMenuStep(const uint8_t keys[256]);
+// The menu over the picture, for the device in hand.
+void DrawPauseMenu(SDL_Surface* surface);
+int PauseMenuFocus();
+// Where an item's row lies in the picture (x, y, width, height).
+struct MenuRect {
+    int x, y, width, height;
+};
+MenuRect PauseMenuRow(int item);
+// The part of a row that holds its value, tapped to change it (width 0 for an item without one).
+MenuRect PauseMenuValue(int item);
