@@ -78,7 +78,7 @@ MenuAsks Act(int item, int step)
 {
     switch (item) {
     case ItemResume: return step == 0 ? MenuAsks::Resume : MenuAsks::Nothing;
-    case ItemSpeed: ChangeSpeed(step == 0 ? 1 : step, step == 0); break;
+    case ItemSpeed: ChangeSpeed(step == 0 ? -1 : step, step == 0); break;  // Enter: slower, round to the usual
     case ItemInvincible: {
         Settings next = PlayerSettings;
         next.invincible = !next.invincible;

@@ -43,6 +43,14 @@ void StepDown()
     ShiftWorldObjectsY(TileSize);
 }
 
+// Ground under his feet whichever way he faces (facing left they stand 5 further right): a place
+// he can be put back to and walk on from either way.
+bool FirmFooting(int feetRow)
+{
+    return IsGroundDigit(MapCell(feetRow, WorldPosition / TileSize + HeroScreenColumn)) &&
+           IsGroundDigit(MapCell(feetRow, (WorldPosition - 5) / TileSize + HeroScreenColumn));
+}
+
 }  // namespace
 
 void LocateHero()
@@ -72,7 +80,7 @@ void HeroGroundStep()
 
     if (!HeroJumping) {
         if (IsGroundDigit(MapCell(feetRow, feetColumn))) {
-            NoteFooting();
+            if (FirmFooting(feetRow)) NoteFooting();
             return;
         }
         if (IsGroundDigit(MapCell(feetRow + 1, feetColumn))) {

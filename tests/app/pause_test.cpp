@@ -76,19 +76,19 @@ TEST_F(Pause, PausedPlayRunsNoFrameAndChangesNoGameValue)
 TEST_F(Pause, TheLastPictureStaysWithTheMenuOverItsMiddle)
 {
     StartPlay();
-    const std::vector<uint8_t> above = BackBufferRows(0, 44);
-    const std::vector<uint8_t> below = BackBufferRows(436, 480);
-    const std::vector<uint8_t> middle = BackBufferRows(44, 436);
+    const std::vector<uint8_t> above = BackBufferRows(0, 40);
+    const std::vector<uint8_t> below = BackBufferRows(440, 480);
+    const std::vector<uint8_t> middle = BackBufferRows(40, 440);
     ASSERT_TRUE(RunPasses(1, {DIK_P}));
     ASSERT_TRUE(RunPasses(10));
-    EXPECT_EQ(BackBufferRows(0, 44), above);
-    EXPECT_EQ(BackBufferRows(436, 480), below);
-    EXPECT_NE(BackBufferRows(44, 436), middle);
+    EXPECT_EQ(BackBufferRows(0, 40), above);
+    EXPECT_EQ(BackBufferRows(440, 480), below);
+    EXPECT_NE(BackBufferRows(40, 440), middle);
     // Moving through the menu draws it again over the same picture, not over its last drawing.
     ASSERT_TRUE(RunPasses(1, {DIK_DOWN}));
     ASSERT_TRUE(RunPasses(1));
-    EXPECT_EQ(BackBufferRows(0, 44), above);
-    EXPECT_EQ(BackBufferRows(436, 480), below);
+    EXPECT_EQ(BackBufferRows(0, 40), above);
+    EXPECT_EQ(BackBufferRows(440, 480), below);
 }
 
 TEST_F(Pause, FocusLostOrMinimisedPausesPlayUntilThePlayerGoesOn)
