@@ -65,6 +65,10 @@ void DrawGameTime()
     const GameRecord& game = LastGame();
     const std::string text = "GAME TIME " + GameTimeText(game.playFrames) + " FROM LAND " + std::to_string(game.land);
     DrawOutlinedTextCentred(text.c_str(), GameTimeY, GameTimeColour, GameTimeSize, TheDisplay.backSurface);
+    // Won with a slower game or invincibility on at some point: the time says so.
+    if (game.assisted)
+        DrawOutlinedTextCentred("ASSISTED", GameTimeY + GameTimeSize + 8, GameTimeColour, GameTimeSize * 2 / 3,
+                                TheDisplay.backSurface);
 }
 
 // Story, death and win: Enter goes back to the title.

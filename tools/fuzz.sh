@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of files from outside (pictures, sounds, the palette, runs) with libFuzzer under
+# Fuzzes the readers of files from outside (pictures, sounds, the palette, runs, the settings) with libFuzzer under
 # AddressSanitizer and UndefinedBehaviorSanitizer, each for QUORAX_FUZZ_SECONDS (30) seconds,
 # starting from the generated game files and hand-made edge files. Builds with clang in a folder
 # of its own. A crash, leak, sanitizer report or hang fails, and the failing input is printed.
@@ -10,7 +10,8 @@ dir=build-fuzz
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORAX_SANITIZE=ON -DQUORAX_FUZZ=ON
 cmake --build "$dir" -j"$(nproc)" \
-  --target quorax-fuzz-bitmap quorax-fuzz-wave quorax-fuzz-palette quorax-fuzz-run quorax-fuzz-seeds assets
+  --target quorax-fuzz-bitmap quorax-fuzz-wave quorax-fuzz-palette quorax-fuzz-run quorax-fuzz-settings \
+  quorax-fuzz-seeds assets
 
 work=$dir/fuzz/run
 rm -rf "$work"
@@ -21,6 +22,8 @@ cp "$dir"/bin/*.wav "$work/corpus/wave/"
 cp "$dir"/bin/PALDATA2.PAL "$work/corpus/palette/"
 mkdir -p "$work/corpus/run"
 cp tests/replays/*.run tests/app/pads/*.script "$work/corpus/run/"
+mkdir -p "$work/corpus/settings"
+printf '# quorax settings 1\nspeed 67\ninvincible on\nmusic 3\nsound 7\nfullscreen off\n' >"$work/corpus/settings/chosen.txt"
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
@@ -45,4 +48,5 @@ fuzz bitmap -max_len=70000
 fuzz wave
 fuzz palette
 fuzz run -max_len=20000
+fuzz settings -max_len=4000
 exit $failed

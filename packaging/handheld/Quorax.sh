@@ -19,6 +19,8 @@ done
 if [ -n "${sdl_controllerconfig:-}" ]; then export SDL_GAMECONTROLLERCONFIG="$sdl_controllerconfig"; fi
 
 cd "$game" || exit 1
+# The player's choices (settings.txt) stay in the port's own folder, as the ports keep theirs.
+export XDG_DATA_HOME="$game/conf"
 # What the game says goes to log.txt as well: a handheld shows no terminal.
 exec 3>&2 2> >(tee log.txt >&3)
 logger=$!

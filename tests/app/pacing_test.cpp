@@ -61,6 +61,7 @@ struct Pacing : ::testing::Test {
     }
     void TearDown() override {
         SetPresentHook(nullptr);
+        SetGameSpeed(100);
         PaceByRefresh(0);
         SetClockSource(nullptr, nullptr);
     }
@@ -146,6 +147,54 @@ TEST_F(Pacing, WithoutVsyncFramesStartEvery30Milliseconds) {
         ASSERT_EQ(Screen.frameStartMs[i] - Screen.frameStartMs[i - 1], FrameTime) << "frame " << i;
     EXPECT_EQ(Screen.presentsAgain, 0);
     Report("no vsync, on a 60 Hz screen");
+}
+
+// A slower game: each frame on screen for the whole number of refreshes nearest 3/2 and 2 times
+// the usual, so play stays smooth, and the menu says the pace that gives on this display.
+TEST_F(Pacing, SlowerGamesShowEachFrameForMoreWholeRefreshes) {
+    struct Case {
+        uint64_t refreshUs;
+        double refreshMs;
+        int speed;
+        uint64_t refreshes;
+        int shown;
+    };
+    for (const Case& each : {Case{16667, 16.667, 67, 3, 67}, Case{16667, 16.667, 50, 4, 50},
+                             Case{6944, 6.944, 67, 8, 63}, Case{6944, 6.944, 50, 10, 50}}) {
+        Screen = SimulatedDisplay{};
+        Screen.refreshUs = each.refreshUs;
+        PaceByRefresh(each.refreshMs);
+        SetGameSpeed(each.speed);
+        EXPECT_EQ(GameSpeedShown(), each.shown);
+        const size_t before = Screen.shownAtRefresh.size();
+        Frames(100, {DIK_RIGHT});
+        const std::vector<uint64_t> shown = RefreshesShown();
+        for (size_t i = before + 1; i < shown.size(); ++i)
+            ASSERT_EQ(shown[i], each.refreshes) << each.speed << "% at " << each.refreshMs << " ms, frame " << i;
+    }
+    SetGameSpeed(100);
+    EXPECT_EQ(GameSpeedShown(), 100);
+    Screen.refreshUs = 16667;
+    PaceByRefresh(16.667);
+    const size_t before = Screen.shownAtRefresh.size();
+    Frames(50);
+    const std::vector<uint64_t> shown = RefreshesShown();
+    for (size_t i = before + 1; i < shown.size(); ++i) ASSERT_EQ(shown[i], 2u) << "frame " << i;
+}
+
+TEST_F(Pacing, WithoutVsyncSlowerGamesBeginFramesLaterByTheClock) {
+    Screen.vsync = false;
+    Screen.sleepOvershootUs = 0;
+    PaceByRefresh(0);
+    for (const auto& [speed, gap] : {std::pair{67, 45u}, std::pair{50, 60u}}) {
+        SetGameSpeed(speed);
+        EXPECT_EQ(GameSpeedShown(), speed);
+        const size_t before = Screen.frameStartMs.size();
+        Frames(60);
+        for (size_t i = before + 1; i < Screen.frameStartMs.size(); ++i)
+            ASSERT_EQ(Screen.frameStartMs[i] - Screen.frameStartMs[i - 1], gap) << speed << "%, frame " << i;
+    }
+    SetGameSpeed(100);
 }
 
 TEST_F(Pacing, PauseSleepsInEveryPassAndPlayGoesOnAtTheSamePace) {

@@ -10,8 +10,10 @@
 #include "app/main_loop.h"
 #include "app/run_file.h"
 #include "app/run_recorder.h"
+#include "app/settings.h"
 #include "app/watch.h"
 #include "game/game_state.h"
+#include "game/world.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/sim/simulator.h"
 
@@ -152,12 +154,83 @@ TEST(Watching, ARecordingKeepsTheWatchedFramesAndTheTitleAfter)
     EXPECT_EQ(kept.header.land, 2);
 }
 
+// A choice made in the menu during a game goes into the run at its frame, the run is marked
+// assisted, and watching it plays the same game, the choice going in force at its frame and the
+// player's own choices back after it.
+TEST(Recording, KeepsTheMenusChoicesAtTheirFrameAndWatchingPlaysThemAlike)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    const std::string file = (folder / "assisted.run").string();
+    StartRecording(file);
+    ASSERT_TRUE(RunPasses(1, Keys({"F1"})));
+    ASSERT_TRUE(RunPasses(20, Keys({"RIGHT"})));
+    // Invincible on, in the menu, by Down Down Right; the volume changes nothing in play.
+    for (const char* key : {"P", "DOWN", "DOWN", "RIGHT", "DOWN", "LEFT", "P"}) {
+        ASSERT_TRUE(RunPasses(1, Keys({key})));
+        ASSERT_TRUE(RunPasses(1));
+    }
+    ASSERT_TRUE(SettingsInForce().invincible);
+    ASSERT_TRUE(RunPasses(300, Keys({"RIGHT"})));  // without it the hero dies on this walk
+    ASSERT_EQ(GameState, GameStatePlay);
+    std::string error;
+    ASSERT_TRUE(WriteRecording(&error)) << error;
+
+    const ::Run run = ReadRunFile(file);
+    EXPECT_TRUE(run.header.assisted);
+    ASSERT_GE(run.steps.size(), 4u);
+    EXPECT_EQ(run.steps[2].kind, RunStep::Set);
+    EXPECT_EQ(run.steps[2].name, "invincible");
+    EXPECT_EQ(run.steps[2].value, "on");
+    EXPECT_EQ(RunFrames(run), 1 + 20 + 1 + 300);  // the pass after the last P is a frame of no keys
+    for (const RunStep& step : run.steps) EXPECT_NE(step.name, "music");
+
+}
+
+// Watching a run plays its choices at their frames, and the player's own choices come back after.
+TEST(Watching, PlaysTheRunsChoicesAtTheirFramesThenThePlayersAgain)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    WriteText(folder / "assisted.run", "1 F1\n20 RIGHT\nset invincible on\n300 RIGHT\n");
+    std::string error;
+    ASSERT_TRUE(StartWatching((folder / "assisted.run").string(), &error)) << error;
+    while (FramesRun() < 21) ASSERT_TRUE(RunPasses(1));
+    EXPECT_FALSE(SettingsInForce().invincible);
+    while (FramesRun() < 321) ASSERT_TRUE(RunPasses(1));
+    EXPECT_TRUE(SettingsInForce().invincible);
+    EXPECT_EQ(GameState, GameStatePlay);  // without it the hero dies on this walk
+    EXPECT_EQ(HeroHealth, 100);
+    WatchToTheEnd({});
+    EXPECT_TRUE(LastGame().assisted);
+    EXPECT_FALSE(SettingsInForce().invincible);
+}
+
+TEST(Recording, ChoicesInForceAtTheStartBeginTheRun)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    StartRecording((folder / "slow.run").string());
+    Settings slow;
+    slow.speed = 50;
+    slow.music = 2;
+    ApplySettings(slow);
+    ASSERT_TRUE(RunPasses(3));
+    const ::Run run = RecordedRun();
+    ASSERT_EQ(run.steps.size(), 2u);
+    EXPECT_EQ(run.steps[0].kind, RunStep::Set);
+    EXPECT_EQ(run.steps[0].name, "speed");
+    EXPECT_EQ(run.steps[0].value, "50");
+    EXPECT_TRUE(run.header.assisted);
+}
+
 TEST(Watching, RefusesWhatOnlyTheSimulatorPlays)
 {
     ScratchFolder folder;
     WriteText(folder / "pad.run", "pad xbox\n3 PAD_A\n");
     WriteText(folder / "button.run", "3 PAD_A\n");
     WriteText(folder / "broken.run", "3 JUMP\n");
+    WriteText(folder / "choice.run", "1\nset speed 40\n");
     std::string error;
     EXPECT_FALSE(StartWatching((folder / "pad.run").string(), &error));
     EXPECT_NE(error.find("line 1: only quorax-sim plays this"), std::string::npos) << error;
@@ -165,6 +238,8 @@ TEST(Watching, RefusesWhatOnlyTheSimulatorPlays)
     EXPECT_NE(error.find("line 1: a pad's button"), std::string::npos) << error;
     EXPECT_FALSE(StartWatching((folder / "broken.run").string(), &error));
     EXPECT_NE(error.find("line 1: unknown key \"JUMP\""), std::string::npos) << error;
+    EXPECT_FALSE(StartWatching((folder / "choice.run").string(), &error));
+    EXPECT_NE(error.find("line 2: this version has no choice \"speed 40\""), std::string::npos) << error;
     EXPECT_FALSE(StartWatching((folder / "missing.run").string(), &error));
     EXPECT_FALSE(Watching());
 }

@@ -72,9 +72,11 @@ start_window_manager() {
 # start_game GAME [ARG ...]: the game started with those arguments (its process id in $pid), once
 # its start-up is over and its window is on screen. The X11 and D-Bus libraries that SDL loads keep
 # a few allocations to the end of the process: not the game's leaks, so leak detection is off.
+# The player's folder is the test's own ($work/player), never the tester's settings.
 start_game() {
   local game=$1
   shift
+  XDG_DATA_HOME="$work/player" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy QUORAX_TEST_READY=1 \
     "$game" "$@" >"$work/stdout" &
   pid=$!
