@@ -159,6 +159,46 @@ TEST_F(Music, APieceStartedDuringAPauseWaitsForItsEnd)
     EXPECT_FALSE(Mix_PausedMusic());
 }
 
+// The pause menu's volumes: 3 dB a step down from the level the sounds were made at, silent at
+// 0; the music heard while its volume is chosen; a shot heard at each new sound volume.
+TEST_F(Music, TheVolumesFollowThePlayersLevelsInTheMenuAndTheMusicIsHeardWhileItsIsChosen)
+{
+    EXPECT_EQ(ScaledVolume(10, 128), 128);
+    EXPECT_EQ(ScaledVolume(9, 128), 91);  // -3 dB
+    EXPECT_EQ(ScaledVolume(0, 128), 0);
+    for (int level = 1; level <= 10; ++level) EXPECT_GT(ScaledVolume(level, MusicVolume), ScaledVolume(level - 1, MusicVolume));
+    Start(DIK_F1);
+    Frames(5, {DIK_RIGHT});
+    RunPasses(1, {DIK_P});
+    ASSERT_TRUE(Mix_PausedMusic());
+    RunPasses(1);
+    RunPasses(1, {DIK_DOWN});
+    RunPasses(1);
+    RunPasses(1, {DIK_DOWN});
+    RunPasses(1);
+    RunPasses(1, {DIK_DOWN});  // on MUSIC VOLUME: the music plays on
+    EXPECT_FALSE(Mix_PausedMusic());
+    RunPasses(1);
+    RunPasses(1, {DIK_LEFT});
+    EXPECT_EQ(Mix_VolumeMusic(-1), ScaledVolume(9, MusicVolume));
+    RunPasses(1);
+    RunPasses(1, {DIK_DOWN});  // on SOUND VOLUME: held again
+    EXPECT_TRUE(Mix_PausedMusic());
+    RunPasses(1);
+    RunPasses(1, {DIK_LEFT});
+    EXPECT_EQ(Mix_Volume(0, -1), ScaledVolume(9, MIX_MAX_VOLUME));
+    EXPECT_TRUE(Mix_Playing(FireSound) && !Mix_Paused(FireSound)) << "the new volume is heard while the rest is held";
+    // M still silences the music, and on again it has the chosen volume.
+    RunPasses(1, {DIK_M});
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    RunPasses(1);
+    RunPasses(1, {DIK_M});
+    EXPECT_EQ(Mix_VolumeMusic(-1), ScaledVolume(9, MusicVolume));
+    RunPasses(1);
+    RunPasses(1, {DIK_P});
+    EXPECT_FALSE(Mix_PausedMusic());
+}
+
 TEST_F(Music, UnloadingFreesEveryPieceAndMayRunAgain)
 {
     Start(DIK_F1);
