@@ -5,6 +5,7 @@
 #include "app/run_recorder.h"
 #include "app/screen_choices.h"
 #include "app/screens.h"
+#include "app/settings_file.h"
 #include "app/watch.h"
 #include "display/display.h"
 #include "display/hero_status.h"
@@ -36,7 +37,7 @@ void MainWindowProc(const WindowMessage& msg) {
     case WM_CLOSE:  // the close button: the window goes the way Escape sends it
     case WM_DESTROY: PostQuitMessage(0); break;
     case WM_TOGGLEFULLSCREEN:
-        ToggleFullscreen();
+        SwitchFullScreen();
         RepaintPause();
         break;
     case WM_PAINT: RepaintPause(); break;  // otherwise the next frame draws everything anyway

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/platform.h"
 #include "app/prompts.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
@@ -64,15 +63,6 @@ void ChangeVolume(int Settings::*level, int step)
     if (level == &Settings::sound) PlaySoundSlotWhileHeld(FireSound);  // the new volume, heard
 }
 
-void ToggleFullScreenChoice()
-{
-    ToggleFullscreen();
-    Settings next = PlayerSettings;
-    next.fullScreen = IsFullscreen();
-    PlayerSettings = next;
-    if (KeepsFullScreenChoice()) KeepPlayerSettings();
-}
-
 // Left (-1), Right (+1) or Enter (0) on the item in focus.
 MenuAsks Act(int item, int step)
 {
@@ -93,7 +83,7 @@ MenuAsks Act(int item, int step)
         if (step == 0) return MenuAsks::Nothing;
         ChangeVolume(&Settings::sound, step);
         break;
-    case ItemFullScreen: ToggleFullScreenChoice(); break;
+    case ItemFullScreen: SwitchFullScreen(); break;
     case ItemTitle: return step == 0 ? MenuAsks::Title : MenuAsks::Nothing;
     case ItemQuit:
         if (step == 0) PostWindowMessage(WM_DESTROY);

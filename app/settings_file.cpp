@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "display/display.h"
 
 namespace {
 
@@ -118,4 +119,11 @@ void KeepPlayerSettings()
     else if (WriteSettingsFile(path, PlayerSettings, &error))
         StoreSavedFiles();
     if (!error.empty()) std::fprintf(stderr, "quorax: the settings are not kept: %s\n", error.c_str());
+}
+
+void SwitchFullScreen()
+{
+    ToggleFullscreen();
+    PlayerSettings.fullScreen = IsFullscreen();
+    if (KeepsFullScreenChoice()) KeepPlayerSettings();
 }

@@ -26,3 +26,6 @@ void LoadPlayerSettings();
 // on with them all the same). Only once LoadPlayerSettings has run: the simulator and the tests
 // never write the player's file.
 void KeepPlayerSettings();
+// F11, Alt+Enter or the menu: full screen or a window, kept for the next game where the game
+// keeps that choice (not in a browser).
+void SwitchFullScreen();
