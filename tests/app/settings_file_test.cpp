@@ -133,7 +133,9 @@ TEST(SettingsFile, AFileCutAtEveryByteKeepsEachWholeLine)
         EXPECT_TRUE(read.music == chosen.music || read.music == defaults.music) << length;
         EXPECT_TRUE(read.sound == chosen.sound || read.sound == defaults.sound) << length;
         // Every line that ends inside the cut is read whole.
-        if (cut.find("music 3\n") != std::string::npos) EXPECT_EQ(read.music, 3) << length;
+        if (cut.find("music 3\n") != std::string::npos) {
+            EXPECT_EQ(read.music, 3) << length;
+        }
         EXPECT_EQ(complaint.find(','), std::string::npos) << length << ": " << complaint;
     }
 }
