@@ -2,7 +2,6 @@
 
 #include "app/pause_menu.h"
 #include "app/prompts.h"
-#include "app/settings.h"
 #include "app/watch.h"
 
 #include "display/display.h"
@@ -46,8 +45,7 @@ void DrawPauseBanner()
 
 SDL_Surface* frozen = nullptr;  // the last picture of play, under the menu
 
-// Play paused by the player, in a game of his own: the menu. A watched run, or a pause the
-// player did not ask for while watching, keeps the banner: a run's choices are its own.
+// Paused play shows the menu; a watched run the banner, since the choices it plays with are its own.
 void DrawPaused()
 {
     if (PauseMenuOpen()) {
@@ -61,7 +59,7 @@ void DrawPaused()
     FlipDisplay();
 }
 
-void BeginPause(const uint8_t keys[256])
+void BeginPause()
 {
     GamePaused = true;
     // A thumb still on the d-pad or fire walks and fires nobody once play goes on.
@@ -76,7 +74,7 @@ void BeginPause(const uint8_t keys[256])
             const RECT whole{0, 0, TheDisplay.screenWidth, TheDisplay.screenHeight};
             BlitKeyed(TheDisplay.backSurface, whole, frozen, whole);
         }
-        OpenPauseMenu(keys);
+        OpenPauseMenu();
     }
     DrawPaused();
 }
@@ -101,7 +99,7 @@ bool PauseStep(const uint8_t keys[256])
         if (GamePaused)
             EndPause();
         else
-            BeginPause(keys);
+            BeginPause();
         return true;
     }
     if (!GamePaused) return false;
@@ -113,7 +111,7 @@ bool PauseStep(const uint8_t keys[256])
         if (asks == MenuAsks::Title) BackToTitle();
         return true;
     }
-    // The player picked up another device: the banner names its controls.
+    // Drawn again for a change, and when the player picks up another device: its controls are named.
     if (asks == MenuAsks::Redraw || DeviceInHand() != bannerDevice) DrawPaused();
     IdleMilliseconds(PausedPassTime);
     return true;
@@ -121,8 +119,7 @@ bool PauseStep(const uint8_t keys[256])
 
 void PauseForWindow()
 {
-    static const uint8_t none[256] = {};
-    if (GameState == GameStatePlay && !GamePaused) BeginPause(none);
+    if (GameState == GameStatePlay && !GamePaused) BeginPause();
 }
 
 void RepaintPause()

@@ -30,6 +30,7 @@ constexpr const char* Names[PauseMenuItems] = {"RESUME",     "GAME SPEED",  "INV
 constexpr int Speeds[] = {50, 67, 100};  // slowest first: Left slows, Right speeds up
 
 bool open = false;
+bool noted = false;  // the keys held since it opened are noted
 int focus = ItemResume;
 uint8_t held[256];  // the keys held at the last pass: only a key not among them is a press
 
@@ -134,10 +135,10 @@ std::string ValueText(int item)
 
 }  // namespace
 
-void OpenPauseMenu(const uint8_t keys[256])
+void OpenPauseMenu()
 {
     open = true;
-    std::memcpy(held, keys, sizeof held);
+    noted = false;
     TakePictureTaps(true);
     Focus(ItemResume);
 }
@@ -154,6 +155,11 @@ int PauseMenuFocus() { return focus; }
 
 MenuAsks PauseMenuStep(const uint8_t keys[256])
 {
+    if (!noted) {
+        std::memcpy(held, keys, sizeof held);
+        noted = true;
+        return MenuAsks::Nothing;
+    }
     auto pressed = [&](int code) { return keys[code] && !held[code]; };
     MenuAsks asks = MenuAsks::Nothing;
     const int was = focus;

@@ -25,8 +25,9 @@ enum PauseMenuItem {
 // What a pass in the menu asks of the pause.
 enum class MenuAsks { Nothing, Redraw, Resume, Title };
 
-// Opens with the focus on Resume; the keys held now (256 bytes by key code) are no press in it.
-void OpenPauseMenu(const uint8_t keys[256]);
+// Opens with the focus on Resume. Its first step only notes the keys held then: they are no press
+// in it.
+void OpenPauseMenu();
 void ClosePauseMenu();
 bool PauseMenuOpen();
 // One paused pass, on the keys held now and any tap on the picture.
