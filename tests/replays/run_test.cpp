@@ -154,10 +154,9 @@ TEST(Watching, ARecordingKeepsTheWatchedFramesAndTheTitleAfter)
     EXPECT_EQ(kept.header.land, 2);
 }
 
-// A choice made in the menu during a game goes into the run at its frame, the run is marked
-// assisted, and watching it plays the same game, the choice going in force at its frame and the
-// player's own choices back after it.
-TEST(Recording, KeepsTheMenusChoicesAtTheirFrameAndWatchingPlaysThemAlike)
+// A choice made in the menu during a game goes into the run at its frame, and the run is marked
+// assisted; a volume, which changes nothing in play, stays out.
+TEST(Recording, KeepsTheMenusChoicesAtTheirFrameAndMarksTheRunAssisted)
 {
     ASSERT_TRUE(StartSimulator()) << SimulatorError();
     ScratchFolder folder;
