@@ -29,7 +29,7 @@ constexpr const char* Names[PauseMenuItems] = {"RESUME",     "GAME SPEED",  "INV
                                                "SOUND VOLUME", "FULL SCREEN", "BACK TO THE TITLE", "QUIT"};
 constexpr int Speeds[] = {50, 67, 100};  // slowest first: Left slows, Right speeds up
 
-bool open = false;
+bool menuOpen = false;
 bool noted = false;  // the keys held since it opened are noted
 int focus = ItemResume;
 uint8_t held[256];  // the keys held at the last pass: only a key not among them is a press
@@ -137,7 +137,7 @@ std::string ValueText(int item)
 
 void OpenPauseMenu()
 {
-    open = true;
+    menuOpen = true;
     noted = false;
     TakePictureTaps(true);
     Focus(ItemResume);
@@ -145,11 +145,11 @@ void OpenPauseMenu()
 
 void ClosePauseMenu()
 {
-    open = false;
+    menuOpen = false;
     TakePictureTaps(false);
 }
 
-bool PauseMenuOpen() { return open; }
+bool PauseMenuOpen() { return menuOpen; }
 
 int PauseMenuFocus() { return focus; }
 
