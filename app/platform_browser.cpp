@@ -65,10 +65,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_screen_layout() {
 // A page fills the screen only at a tap: what the player chose cannot be put back at the next visit.
 bool KeepsFullScreenChoice() { return false; }
 
-// The player's folder lives in the page's memory, mounted from IndexedDB by the page before the
-// game starts: written back there now, so that a reload finds it.
+// The player's folder lives in the page's memory, loaded from IndexedDB by the page before the
+// game starts: written back there now, so that a reload finds it. Only when that load worked: a
+// store the page could not read may hold choices the game never saw, and writing would drop them.
 void StoreSavedFiles() {
-    EM_ASM({ FS.syncfs(false, function(error) { if (error) console.error("quorax: the settings are not stored:", error); }); });
+    EM_ASM({
+        if (Module.savedFilesKept)
+            FS.syncfs(false, function(error) { if (error) console.error("quorax: the settings are not stored:", error); });
+    });
 }
 
 // Memory is the page's disk: written back to IndexedDB by StoreSavedFiles.

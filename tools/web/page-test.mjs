@@ -8,6 +8,8 @@ import { join, resolve } from "node:path";
 import { brightness, check, difference, runInChromium, sleep, waitFor, waitForLand1, waitForTitle } from "./page-tools.mjs";
 
 const [folder, shots] = process.argv.slice(2).map((p) => resolve(p));
+// Where SDL puts the game's own folder in the browser, which the page keeps in IndexedDB.
+const settingsFile = "/libsdl/quorax/settings.txt";
 mkdirSync(shots, { recursive: true });
 
 await runInChromium(folder, async (browser, url) => {
@@ -51,6 +53,45 @@ await runInChromium(folder, async (browser, url) => {
     await sleep(ms);
     await page.keyboard.up(key);
   }
+  // Keys pressed one after another, each seen down and then up by the game's frames.
+  async function press(...keys) {
+    for (const key of keys) {
+      await hold(key, 100);
+      await sleep(100);
+    }
+  }
+  // A file as the game sees it in its folder, and as the page's IndexedDB holds it ("" when not
+  // there): Emscripten's IDBFS keeps a mounted folder in a database named after the folder, one
+  // record per path in its store FILE_DATA, the file's bytes in contents.
+  const gameFile = (path) =>
+    page.evaluate((path) => {
+      try {
+        return Module.FS.readFile(path, { encoding: "utf8" });
+      } catch {
+        return "";
+      }
+    }, path);
+  const storedFile = (path) =>
+    page.evaluate(
+      (path) =>
+        new Promise((answer) => {
+          const opening = indexedDB.open("/libsdl");
+          opening.onerror = () => answer("");
+          opening.onsuccess = () => {
+            const db = opening.result;
+            try {
+              const reading = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(path);
+              reading.onsuccess = () => answer(reading.result ? new TextDecoder().decode(reading.result.contents) : "");
+              reading.onerror = () => answer("");
+            } catch {
+              answer("");
+            } finally {
+              db.close();
+            }
+          };
+        }),
+      path);
+  const oneLine = (text) => JSON.stringify(text.trim().split("\n").filter((line) => !line.startsWith("#")).join(", "));
   const panelText = () => page.evaluate(() => (document.getElementById("panel").hidden ? "" : document.getElementById("line").textContent));
 
   await page.goto(url);
@@ -145,10 +186,43 @@ await runInChromium(folder, async (browser, url) => {
   const heap = await page.evaluate(() => ({ reached: Module.heapReached(), size: Module.HEAP8.length }));
   check(heap.size === 64 * 1048576, `the heap is still 64 MB; the game reached ${(heap.reached / 1048576).toFixed(1)} MB of it in play`);
 
+  // The player's choices, made in the pause menu (its focus starts on RESUME): invincible on,
+  // the music from 10 down to 7. The game writes them at once, and the page keeps them in the
+  // browser's IndexedDB, under the file's path in the game's folder.
+  await press("p", "ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown", "ArrowLeft", "ArrowLeft", "ArrowLeft");
+  await screenshot("menu-chosen");
+  await press("p");
+  const kept = (text) => /^invincible on$/m.test(text) && /^music 7$/m.test(text);
+  const stored = await waitFor("the choices in IndexedDB", async () => {
+    const text = await storedFile(settingsFile);
+    return kept(text) ? text : null;
+  });
+  check(true, `the menu's choices are stored in IndexedDB (${oneLine(stored)})`);
+
   await hold("Escape", 200);
   await waitFor("the ended panel", async () => (await panelText()) === "QUORAX has ended");
   check(await page.locator("#again").isVisible(), 'Escape shows "QUORAX has ended" with a button to play again');
   await page.screenshot({ path: join(shots, `${String(++shot).padStart(2, "0")}-ended.png`) });
+
+  // A new visit: the page loads the folder before the game can read it, and the game plays with
+  // the kept choices. It writes them all again at the next change (the sound, from 10 to 9), so
+  // the file it writes says what it read.
+  await page.reload();
+  await page.locator("#play").waitFor({ state: "visible" });
+  const loaded = await gameFile(settingsFile);
+  check(kept(loaded), `after a reload the game's folder holds the choices before it starts (${oneLine(loaded)})`);
+  await page.locator("#panel").click();
+  const titleAgain = await waitForTitle(screenshot);
+  await hold("F1", 200);
+  await waitForLand1(screenshot, titleAgain);
+  await press("p");
+  await screenshot("menu-kept");
+  await press("ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowLeft");
+  const rewritten = await waitFor("the game's settings file rewritten", async () => {
+    const text = await gameFile(settingsFile);
+    return /^sound 9$/m.test(text) ? text : null;
+  });
+  check(kept(rewritten), `the reloaded game plays with the kept choices: a change writes ${oneLine(rewritten)}`);
 
   check(errors.length === 0, `the console holds no error${errors.length ? ": " + errors.join(" | ") : ""}`);
 
@@ -160,6 +234,17 @@ await runInChromium(folder, async (browser, url) => {
   check(picture !== null, "the page's data holds title.bmp");
   const plain = await browser.newContext({ serviceWorkers: "block" });
   const damaged = await plain.newPage();
+  // This one in a browser that refuses the page any storage, as Chromium does when the player
+  // blocks sites' data: the game still starts (to report the picture), with its own settings.
+  await damaged.addInitScript(() =>
+    Object.defineProperty(window, "indexedDB", {
+      get() {
+        throw new DOMException("Access is denied for this document.", "SecurityError");
+      },
+    }));
+  const damagedSaid = [];
+  damaged.on("console", (message) => damagedSaid.push(`${message.type()}: ${message.text()}`));
+  damaged.on("pageerror", (error) => damagedSaid.push(`pageerror: ${error}`));
   await damaged.route("**/quorax.data.gz", async (route) => {
     const response = await route.fetch();
     const bytes = gunzipSync(await response.body());
@@ -172,6 +257,10 @@ await runInChromium(folder, async (browser, url) => {
   await damaged.locator("#again").waitFor({ state: "visible" });
   const said = await damaged.locator("#line").textContent();
   check(/^quorax: start-up failed: title\.bmp: .+/.test(said), `a damaged title.bmp shows "${said}" on the page`);
+  const refused = damagedSaid.filter((line) => /settings/.test(line));
+  check(
+    refused.length === 1 && refused[0].startsWith("warning: ") && !damagedSaid.some((line) => line.startsWith("pageerror")),
+    `with no IndexedDB the page said one line and the game started: ${JSON.stringify(refused)}`);
 
   // Data the server does not have: a clear line and a way to try again, not "Loading" for ever.
   const missing = await plain.newPage();
