@@ -10,6 +10,7 @@
 #include "display/display.h"
 #include "display/prompt_glyphs.h"
 #include "display/text.h"
+#include "input/input_device.h"
 #include "game/assets.h"
 #include "input/frame_clock.h"
 #include "input/keyboard.h"
@@ -21,9 +22,26 @@ namespace {
 
 constexpr COLORREF TitleColour = 0x30C8FF;  // gold: red 255, green 200, blue 48
 constexpr int TitleSize = 40;
-constexpr int PanelX = 100, PanelY = 40, PanelWidth = 440, PanelHeight = 400;
-constexpr int RowX = 120, RowWidth = 400, FirstRowY = 104, RowPitch = 33, RowHeight = 28, ValueWidth = 130;
-constexpr int TitleY = 48, PromptY = 376;
+constexpr int TitleY = 48;
+
+// Where everything goes. Keys and pads: one column. Fingers: two columns of rows tall enough to
+// tap (70 pixels of the picture are 44 on a phone held upright, 56 held sideways).
+struct Layout {
+    RECT panel;
+    int columnX[2];
+    int rowsPerColumn;
+    int firstRowY, rowPitch, rowWidth, rowHeight;
+    int valueWidth;
+    int promptY;
+};
+constexpr Layout ListLayout{{100, 40, 540, 440}, {120, 120}, PauseMenuItems, 104, 33, 400, 28, 130, 376};
+constexpr Layout TouchLayout{{16, 40, 624, 456}, {32, 328}, PauseMenuItems / 2, 100, 76, 280, 70, 120, 404};
+
+const Layout& LayoutFor(InputDevice device) { return device == InputDevice::Touch ? TouchLayout : ListLayout; }
+
+const Layout* onScreen = nullptr;  // a tap is on what the player sees, drawn for the device before
+
+const Layout& LayoutOnScreen() { return onScreen ? *onScreen : LayoutFor(DeviceInHand()); }
 
 constexpr const char* Names[PauseMenuItems] = {"RESUME",     "GAME SPEED",  "INVINCIBLE",        "MUSIC VOLUME",
                                                "SOUND VOLUME", "FULL SCREEN", "BACK TO THE TITLE", "QUIT"};
@@ -178,27 +196,35 @@ MenuAsks PauseMenuStep(const uint8_t keys[256])
     return asks;
 }
 
-MenuRect PauseMenuRow(int item) { return {RowX, FirstRowY + item * RowPitch, RowWidth, RowHeight}; }
+MenuRect PauseMenuRow(int item)
+{
+    const Layout& layout = LayoutOnScreen();
+    const int column = item / layout.rowsPerColumn, row = item % layout.rowsPerColumn;
+    return {layout.columnX[column], layout.firstRowY + row * layout.rowPitch, layout.rowWidth, layout.rowHeight};
+}
 
 MenuRect PauseMenuValue(int item)
 {
     if (!HasValue(item)) return {0, 0, 0, 0};
     const MenuRect row = PauseMenuRow(item);
-    return {row.x + row.width - ValueWidth, row.y, ValueWidth, row.height};
+    const int width = LayoutOnScreen().valueWidth;
+    return {row.x + row.width - width, row.y, width, row.height};
 }
 
 void DrawPauseMenu(SDL_Surface* surface)
 {
     const uint8_t edge = NearestIndex(TheDisplay.displayPalette, TitleColour);
-    const RECT outer{PanelX, PanelY, PanelX + PanelWidth, PanelY + PanelHeight};
-    const RECT inner{PanelX + 2, PanelY + 2, PanelX + PanelWidth - 2, PanelY + PanelHeight - 2};
+    const Layout& layout = LayoutFor(DeviceInHand());
+    onScreen = &layout;
+    const RECT& outer = layout.panel;
+    const RECT inner{outer.left + 2, outer.top + 2, outer.right - 2, outer.bottom - 2};
     FillSurface(surface, edge, &outer);
     FillSurface(surface, 0, &inner);
     DrawOutlinedTextCentred("PAUSED", TitleY, TitleColour, TitleSize, surface);
     for (int item = 0; item < PauseMenuItems; ++item) {
         const MenuRect row = PauseMenuRow(item);
         DrawMenuRow(Names[item], ValueText(item).c_str(), item == focus, row.x, row.y, row.width, row.height,
-                    HasValue(item) ? ValueWidth : 0, surface);
+                    HasValue(item) ? layout.valueWidth : 0, surface);
     }
-    DrawMenuPrompt(PromptY, surface);
+    DrawMenuPrompt(layout.promptY, surface);
 }

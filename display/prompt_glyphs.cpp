@@ -227,10 +227,10 @@ void DrawMenuRow(const char* name, const char* value, bool focused, int x, int y
     // Light letters in their dark ring read on the gold of focus too.
     CentredText(name, x + 12, y, OutlinedTextWidth(name, ChoiceTextSize), height, ChoiceTextSize, Ink, surface);
     if (!*value) return;
-    const int left = x + width - valueWidth;
-    CentredText("<", left, y, height, height, ChoiceTextSize, Ink, surface);
-    CentredText(value, left + height, y, valueWidth - 2 * height, height, ChoiceTextSize, Ink, surface);
-    CentredText(">", x + width - height, y, height, height, ChoiceTextSize, Ink, surface);
+    const int left = x + width - valueWidth, arrow = std::min(height, valueWidth / 4);
+    CentredText("<", left, y, arrow, height, ChoiceTextSize, Ink, surface);
+    CentredText(value, left + arrow, y, valueWidth - 2 * arrow, height, ChoiceTextSize, Ink, surface);
+    CentredText(">", x + width - arrow, y, arrow, height, ChoiceTextSize, Ink, surface);
 }
 
 void DrawChoiceButton(const char* name, bool focused, int x, int y, int width, int height, SDL_Surface* surface)
