@@ -152,8 +152,15 @@ TEST_F(Menu, AFingerTapsAnItemOrTheArrowsBesideItsValue)
 {
     Fingers fingers(844, 390);
     ShowTouchControls();
-    Open();
+    ASSERT_TRUE(RunPasses(1));
+    fingers.DownOn(0, ControlPause);
+    ASSERT_TRUE(RunPasses(1));
+    fingers.Up(0);
+    ASSERT_TRUE(RunPasses(1));
+    ASSERT_TRUE(PauseMenuOpen());
     const ScreenRect picture = fingers.Layout().picture;
+    // Rows a finger can hit on a phone: 44 pixels of the screen at the least.
+    EXPECT_GE(PauseMenuRow(ItemQuit).height * picture.height / 480, 44);
     auto tapAt = [&](int x, int y) {  // in the picture's pixels
         fingers.Down(0, picture.x + (x + 0.5f) * picture.width / 640, picture.y + (y + 0.5f) * picture.height / 480);
         ASSERT_TRUE(RunPasses(1));
@@ -174,6 +181,26 @@ TEST_F(Menu, AFingerTapsAnItemOrTheArrowsBesideItsValue)
     const MenuRect resume = PauseMenuRow(ItemResume);
     tapAt(resume.x + resume.width / 2, resume.y + resume.height / 2);
     EXPECT_FALSE(GamePaused);
+}
+
+// A menu opened by a key is drawn as a list; the first tap is on that list, and the menu is then
+// drawn anew for fingers.
+TEST_F(Menu, TheFirstTapActsOnTheLayoutOnScreenThenTheMenuIsDrawnForFingers)
+{
+    Fingers fingers(844, 390);
+    Open();
+    ShowTouchControls();
+    const MenuRect invincible = PauseMenuRow(ItemInvincible);
+    ASSERT_LT(invincible.height, 44);
+    // The controls are on show: this touch presses.
+    const ScreenRect picture = fingers.Layout().picture;
+    fingers.Down(0, picture.x + (invincible.x + 10.5f) * picture.width / 640,
+                 picture.y + (invincible.y + 5.5f) * picture.height / 480);
+    ASSERT_TRUE(RunPasses(1));
+    fingers.Up(0);
+    ASSERT_TRUE(RunPasses(1));
+    EXPECT_TRUE(::Invincible);
+    EXPECT_GE(PauseMenuRow(ItemInvincible).height, 70);
 }
 
 }  // namespace
