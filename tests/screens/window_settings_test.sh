@@ -53,9 +53,6 @@ own_folder_untouched() {
 # start NUMBER: a game with its window in focus, stderr kept in stderr-NUMBER; then F1 and play
 # walking right.
 start() {
-  # The last game's ready line gone before the next starts: the game may open its stdout only
-  # after the wait for that line has begun.
-  rm -f "$work/stdout"
   start_game "$game" 2>"$work/stderr-$1" || fail "game $1 did not start or showed no window"
   xdotool windowactivate "$(xdotool search --onlyvisible --name '^QUORAX$' | head -n 1)" 2>/dev/null
   wait_until "the title on screen" shows_picture "title$1" || fail "game $1: the title screen stayed black"

@@ -76,6 +76,8 @@ start_window_manager() {
 start_game() {
   local game=$1
   shift
+  # Emptied here: the new process truncates it only once it runs, and a game before it said ready.
+  : >"$work/stdout"
   XDG_DATA_HOME="$work/player" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy QUORAX_TEST_READY=1 \
     "$game" "$@" >"$work/stdout" &
