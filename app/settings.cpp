@@ -14,7 +14,7 @@ Settings inForce;
 
 bool ReadLevel(const std::string& value, int* level)
 {
-    if (value.size() == 2 && value == "10") {
+    if (value == "10") {
         *level = 10;
         return true;
     }

@@ -78,16 +78,16 @@ int RefreshesPerFrame(double period) {
 void PaceByRefresh(double period) {
     measuredMs = period;
     usualRefreshes = RefreshesPerFrame(period);
-    // The nearest whole number, a half rounded up: 7.5 refreshes at 144 Hz make 8.
-    const int refreshes = (usualRefreshes * slowerTimes2 + 1) / 2;
-    frameRefreshes = refreshes;
+    // Slowed, the nearest whole number, a half rounded up: 7.5 refreshes at 144 Hz make 8.
+    frameRefreshes = (usualRefreshes * slowerTimes2 + 1) / 2;
     clockFrameTime = FrameTime * slowerTimes2 / 2.0;
-    refreshMs = refreshes ? period : 0;
+    refreshMs = frameRefreshes ? period : 0;
     // Frames begin only right after a refresh, so their starts lie whole refreshes apart: half a
-    // refresh short of the due one absorbs the wake-up jitter. A millisecond short of FrameTime
-    // absorbs the clock's millisecond steps, and holds the frame time should the window move to a
-    // faster screen than the one measured.
-    frameDueAfter = refreshes ? std::max((refreshes - 0.5) * period, clockFrameTime - 1.0) : clockFrameTime;
+    // refresh short of the due one absorbs the wake-up jitter. A millisecond short of the frame's
+    // time by the clock absorbs the clock's millisecond steps, and holds that time should the window
+    // move to a faster screen than the one measured.
+    frameDueAfter =
+        frameRefreshes ? std::max((frameRefreshes - 0.5) * period, clockFrameTime - 1.0) : clockFrameTime;
 }
 
 void SetGameSpeed(int percent) {

@@ -97,7 +97,8 @@ void AddKeysOf(Pad& pad, uint8_t keys[256])
             keys[pad.takes] = 0x80;
         return;
     }
-    for (const ButtonKey& pair : screen.menu ? std::span<const ButtonKey>(MenuButtons) : std::span<const ButtonKey>(PlayButtons)) {
+    const std::span<const ButtonKey> buttons = screen.menu ? std::span<const ButtonKey>(MenuButtons) : PlayButtons;
+    for (const ButtonKey& pair : buttons) {
         if (Acts(pad, pair.button)) keys[pair.code] = 0x80;
     }
     const Sint16 x = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
