@@ -186,6 +186,12 @@ await runInChromium(folder, async (browser, url) => {
   const heap = await page.evaluate(() => ({ reached: Module.heapReached(), size: Module.HEAP8.length }));
   check(heap.size === 64 * 1048576, `the heap is still 64 MB; the game reached ${(heap.reached / 1048576).toFixed(1)} MB of it in play`);
 
+  // Ten seconds left alone, the hero may have fallen: Enter leaves the death screen and F1 starts
+  // land 1 again; in play neither does anything.
+  await hold("Enter", 100);
+  await sleep(300);
+  await hold("F1", 200);
+  await sleep(500);
   // The player's choices, made in the pause menu (its focus starts on RESUME): invincible on,
   // the music from 10 down to 7. The game writes them at once, and the page keeps them in the
   // browser's IndexedDB, under the file's path in the game's folder.
