@@ -14,7 +14,9 @@ constexpr COLORREF CapFill = 0x3A2C2C, CapEdge = 0xC8C0B8, ButtonFill = 0x2A2020
 constexpr COLORREF XboxGreen = 0x30B860, XboxRed = 0x3838E0, XboxBlue = 0xE07830, XboxYellow = 0x20C8F0;
 constexpr COLORREF PsBlue = 0xF0A078, PsRed = 0x6050F0, PsPink = 0xD080E0, PsGreen = 0xA8D040;
 constexpr COLORREF FocusGold = 0x30C8FF, FocusEdge = 0xC0F0FF, FocusInk = 0x101820;
+constexpr COLORREF StickRim = 0x686060;
 constexpr int CapTextSize = 13;
+constexpr int StickTextSize = 11;  // two letters inside a round top
 constexpr int ChoiceTextSize = 14;
 constexpr int Gap = 3;  // between a name and the edge of its cap
 
@@ -39,6 +41,21 @@ public:
             const int fromEdge = std::min(row, h - 1 - row);
             const int cut = std::max(0, round - fromEdge);
             Span(x + cut, x + w - 1 - cut, y + row, colour);
+        }
+    }
+    // A box whose top corners are rounded, by `leftRound` and `rightRound` pixels, and whose
+    // bottom corners are only nicked.
+    void Tab(int x, int y, int w, int h, int leftRound, int rightRound, COLORREF colour) const
+    {
+        const auto cut = [](int round, int row) {
+            if (row >= round) return 0;
+            const double up = round - row - 0.5;
+            return static_cast<int>(std::lround(round - std::sqrt(round * round - up * up)));
+        };
+        for (int row = 0; row < h; ++row) {
+            const int bottom = row == h - 1 ? 1 : 0;
+            Span(x + std::max(cut(leftRound, row), bottom), x + w - 1 - std::max(cut(rightRound, row), bottom), y + row,
+                 colour);
         }
     }
     void Disc(double cx, double cy, double r, COLORREF colour) const
@@ -120,8 +137,9 @@ int DrawShape(PadButton button, int x, int y, int h, SDL_Surface* surface)
     return h;
 }
 
-// The d-pad: a cross of four dark arms edged in light, with a light dot at each arm's end.
-int DrawDpad(int x, int y, int h, SDL_Surface* surface)
+// The d-pad: a cross of four dark arms edged in light, with a light dot at each arm's end. The
+// arm of the direction `lit` (if it is one) is gold, its dot dark, so it stands out of the cross.
+int DrawDpad(PadButton lit, int x, int y, int h, SDL_Surface* surface)
 {
     const Painter paint(surface);
     const int arm = h / 3, w = h - 2 * arm;
@@ -129,11 +147,57 @@ int DrawDpad(int x, int y, int h, SDL_Surface* surface)
     paint.Box(x + arm, y, w, h, CapEdge);
     paint.Box(x + 1, y + arm + 1, h - 2, w - 2, ButtonFill);
     paint.Box(x + arm + 1, y + 1, w - 2, h - 2, ButtonFill);
-    const int dot = std::max(2, w / 3), mid = (w - dot) / 2;
-    paint.Box(x + arm + mid, y + 2, dot, dot, Ink);
-    paint.Box(x + arm + mid, y + h - 2 - dot, dot, dot, Ink);
-    paint.Box(x + 2, y + arm + mid, dot, dot, Ink);
-    paint.Box(x + h - 2 - dot, y + arm + mid, dot, dot, Ink);
+    const int dot = std::max(2, w / 3), across = x + arm + (w - dot) / 2, down = y + arm + (w - dot) / 2;
+    struct Arm {
+        PadButton direction;
+        int x, y, w, h, dotX, dotY;
+    };
+    const Arm arms[] = {
+        {PadButton::DpadUp, x + arm + 1, y + 1, w - 2, arm, across, y + 2},
+        {PadButton::DpadDown, x + arm + 1, y + h - 1 - arm, w - 2, arm, across, y + h - 2 - dot},
+        {PadButton::DpadLeft, x + 1, y + arm + 1, arm, w - 2, x + 2, down},
+        {PadButton::DpadRight, x + h - 1 - arm, y + arm + 1, arm, w - 2, x + h - 2 - dot, down},
+    };
+    for (const Arm& a : arms) {
+        if (a.direction == lit) paint.Box(a.x, a.y, a.w, a.h, FocusGold);
+        paint.Box(a.dotX, a.dotY, dot, dot, a.direction == lit ? FocusInk : Ink);
+    }
+    return h;
+}
+
+// The small buttons in the middle of the pad, and the paddles behind it: a rounded pill with
+// their name.
+int DrawPill(const char* name, int x, int y, int h, SDL_Surface* surface)
+{
+    const int width = std::max(h, OutlinedTextWidth(name, CapTextSize) + 4 * Gap);
+    const Painter paint(surface);
+    paint.RoundBox(x, y, width, h, h / 2 - 1, CapEdge);
+    paint.RoundBox(x + 1, y + 1, width - 2, h - 2, h / 2 - 2, ButtonFill);
+    CentredText(name, x, y, width, h, CapTextSize, Ink, surface);
+    return width;
+}
+
+// A shoulder button: a wide tab, its top swept round on the pad's outer side, flat below.
+int DrawShoulder(const char* name, bool left, int x, int y, int h, SDL_Surface* surface)
+{
+    const int width = std::max(h * 3 / 2, OutlinedTextWidth(name, CapTextSize) + 4 * Gap);
+    const int outer = h * 3 / 4, inner = 3;
+    const Painter paint(surface);
+    paint.Tab(x, y, width, h, left ? outer : inner, left ? inner : outer, CapEdge);
+    paint.Tab(x + 1, y + 1, width - 2, h - 2, (left ? outer : inner) - 1, (left ? inner : outer) - 1, ButtonFill);
+    CentredText(name, x, y + 1, width, h - 1, CapTextSize, Ink, surface);
+    return width;
+}
+
+// A stick pressed in: its round top seen from above, a grey rubber rim round a dark dished middle.
+int DrawStick(const char* name, int x, int y, int h, SDL_Surface* surface)
+{
+    const Painter paint(surface);
+    const double r = h / 2.0;
+    paint.Disc(x + r, y + r, r, CapEdge);
+    paint.Disc(x + r, y + r, r - 1, StickRim);
+    paint.Disc(x + r, y + r, r - 3, ButtonFill);
+    CentredText(name, x, y, h, h, StickTextSize, Ink, surface);
     return h;
 }
 
@@ -170,10 +234,57 @@ const char* PadButtonName(InputDevice kind, PadButton button)
         case InputDevice::Pad: return "START";
         default: return "MENU";
         }
+    case PadButton::LeftShoulder: return playStation ? "L1" : kind == InputDevice::Nintendo ? "L" : "LB";
+    case PadButton::RightShoulder: return playStation ? "R1" : kind == InputDevice::Nintendo ? "R" : "RB";
+    case PadButton::LeftStick: return playStation ? "L3" : "LS";
+    case PadButton::RightStick: return playStation ? "R3" : "RS";
+    case PadButton::Misc:
+        switch (kind) {
+        case InputDevice::Xbox: return "SHARE";
+        case InputDevice::PlayStation5: return "MIC";
+        case InputDevice::Nintendo: return "CAPTURE";
+        default: return "MISC";
+        }
+    // SDL numbers the paddles by place: upper right, upper left, lower right, lower left. The
+    // Xbox Elite, which marks them, calls those P1, P3, P2, P4.
+    case PadButton::Paddle1: return "P1";
+    case PadButton::Paddle2: return "P3";
+    case PadButton::Paddle3: return "P2";
+    case PadButton::Paddle4: return "P4";
     case PadButton::None:
-    case PadButton::Dpad: return "";
+    case PadButton::Dpad:
+    case PadButton::DpadUp:
+    case PadButton::DpadDown:
+    case PadButton::DpadLeft:
+    case PadButton::DpadRight: return "";
     }
     return "";
+}
+
+PadButton PadButtonOfController(int button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_MISC1: return PadButton::Misc;
+    case SDL_CONTROLLER_BUTTON_PADDLE1: return PadButton::Paddle1;
+    case SDL_CONTROLLER_BUTTON_PADDLE2: return PadButton::Paddle2;
+    case SDL_CONTROLLER_BUTTON_PADDLE3: return PadButton::Paddle3;
+    case SDL_CONTROLLER_BUTTON_PADDLE4: return PadButton::Paddle4;
+    default: return PadButton::None;  // the guide, the touchpad, or no button at all
+    }
 }
 
 int DrawKeyCap(const char* name, int x, int y, int height, SDL_Surface* surface)
@@ -188,21 +299,33 @@ int DrawKeyCap(const char* name, int x, int y, int height, SDL_Surface* surface)
 
 int DrawPadButton(InputDevice kind, PadButton button, int x, int y, int height, SDL_Surface* surface)
 {
-    if (button == PadButton::None) return 0;
-    if (button == PadButton::Dpad) return DrawDpad(x, y, height, surface);
-    const bool face = button != PadButton::Back && button != PadButton::Start;
-    const bool playStation = kind == InputDevice::PlayStation || kind == InputDevice::PlayStation5;
-    if (face && playStation) return DrawShape(button, x, y, height, surface);
     const char* name = PadButtonName(kind, button);
-    if (!face) {
-        // The small buttons in the middle of the pad: a rounded pill with their name.
-        const int width = std::max(height, OutlinedTextWidth(name, CapTextSize) + 4 * Gap);
-        const Painter paint(surface);
-        paint.RoundBox(x, y, width, height, height / 2 - 1, CapEdge);
-        paint.RoundBox(x + 1, y + 1, width - 2, height - 2, height / 2 - 2, ButtonFill);
-        CentredText(name, x, y, width, height, CapTextSize, Ink, surface);
-        return width;
+    switch (button) {
+    case PadButton::None: return 0;
+    case PadButton::Dpad:
+    case PadButton::DpadUp:
+    case PadButton::DpadDown:
+    case PadButton::DpadLeft:
+    case PadButton::DpadRight: return DrawDpad(button, x, y, height, surface);
+    case PadButton::LeftShoulder:
+    case PadButton::RightShoulder:
+        return DrawShoulder(name, button == PadButton::LeftShoulder, x, y, height, surface);
+    case PadButton::LeftStick:
+    case PadButton::RightStick: return DrawStick(name, x, y, height, surface);
+    case PadButton::Back:
+    case PadButton::Start:
+    case PadButton::Misc:
+    case PadButton::Paddle1:
+    case PadButton::Paddle2:
+    case PadButton::Paddle3:
+    case PadButton::Paddle4: return DrawPill(name, x, y, height, surface);
+    case PadButton::A:
+    case PadButton::B:
+    case PadButton::X:
+    case PadButton::Y: break;
     }
+    if (kind == InputDevice::PlayStation || kind == InputDevice::PlayStation5)
+        return DrawShape(button, x, y, height, surface);
     // A round face button; only Xbox colours its letters' buttons.
     const Painter paint(surface);
     const double r = height / 2.0;

@@ -9,8 +9,19 @@
 struct SDL_Surface;
 
 // The pad's buttons by SDL's names for them, which are what the game reads: A is the button SDL
-// reports as A (on a Nintendo pad, the one labelled A, where Nintendo puts it).
-enum class PadButton { None, A, B, X, Y, Back, Start, Dpad };
+// reports as A (on a Nintendo pad, the one labelled A, where Nintendo puts it). Dpad is the whole
+// cross; each of its directions alone is a button a player may bind.
+enum class PadButton {
+    None, A, B, X, Y, Back, Start, Dpad,
+    LeftShoulder, RightShoulder, LeftStick, RightStick,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+    Misc,  // the maker's extra button: Xbox Series' share, the DualSense's mic, the Switch's capture
+    Paddle1, Paddle2, Paddle3, Paddle4,
+};
+
+// The button drawn for SDL's game controller button number (SDL_GameControllerButton); None for
+// the ones no prompt names (the guide, the touchpad) and for numbers that are no button.
+PadButton PadButtonOfController(int button);
 
 int DrawPadButton(InputDevice kind, PadButton button, int x, int y, int height, SDL_Surface* surface);
 int DrawKeyCap(const char* name, int x, int y, int height, SDL_Surface* surface);
@@ -22,7 +33,8 @@ void DrawChoiceButton(const char* name, bool focused, int x, int y, int width, i
 // right in the last `valueWidth` pixels between a "<" and a ">", which fingers tap to change it.
 void DrawMenuRow(const char* name, const char* value, bool focused, int x, int y, int width, int height, int valueWidth,
                  SDL_Surface* surface);
-// The letter (or name) a pad of that kind shows on the button; "" for the shapes and the d-pad.
+// The letter (or name) a pad of that kind shows on the button; "" for the shapes and the d-pad
+// (a direction is drawn as the d-pad with its arm lit).
 const char* PadButtonName(InputDevice kind, PadButton button);
 
 constexpr int PromptTextSize = 15;  // the captions
