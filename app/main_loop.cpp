@@ -61,8 +61,13 @@ bool FrameShown = false;  // this pass ran a frame function, whose present waite
 bool PassEnded = false;
 uint32_t PassEnd = 0;     // when the last pass's work was done
 
-// The pads' choices are those of the screen the next frame shows.
-void NameScreenForPads() { SetPadChoices(ChoicesFor(GameState), FirstFocus(GameState)); }
+// The pads' choices, and whether the keys are a menu's, are those of the screen the next frame shows.
+void NameScreenForInput()
+{
+    const ScreenChoices choices = ChoicesFor(GameState);
+    SetPadChoices(choices, FirstFocus(GameState));
+    KeysForMenu(choices.menu);
+}
 
 // A pass that starts long after the last one ended finds the process was stopped (a handheld or
 // a laptop asleep): play waits for the player rather than going on under a sleepy hand. The
@@ -122,7 +127,7 @@ bool MainLoopPass(int* exitCode) {
     PassEnded = false;
     if (FrameDue()) {
         StartClock();
-        NameScreenForPads();
+        NameScreenForInput();
         SetTouchSet(TouchSetFor(GameState), ChoicesFor(GameState));
         // Pause and the music answer the player, whose keys these are, as does a watched run.
         ReadLiveKeys(LiveKeys);
@@ -134,7 +139,7 @@ bool MainLoopPass(int* exitCode) {
                 RunFrameOn(LiveKeys);
         }
         UseKeySnapshot(LiveKeys);
-        NameScreenForPads();
+        NameScreenForInput();
         MusicKeyStep();
         UpdateMusic();  // the piece the frame asked for, from the picture it has just shown
         UseKeySnapshot(nullptr);

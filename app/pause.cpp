@@ -96,7 +96,9 @@ bool PauseStep(const uint8_t keys[256])
     // A watched run pauses on any screen: the watcher may want to read one.
     if (GameState != GameStatePlay && !Watching()) return false;
     if (pressed) {
-        if (GamePaused)
+        if (GamePaused && PauseMenuOpen() && PauseMenuStepsBack())
+            DrawPaused();
+        else if (GamePaused)
             EndPause();
         else
             BeginPause();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/controls_menu.h"
 #include "app/prompts.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
@@ -33,9 +34,10 @@ struct Layout {
     int firstRowY, rowPitch, rowWidth, rowHeight;
     int valueWidth;
     int promptY;
+    bool controls;  // whether it offers the controls
 };
-constexpr Layout ListLayout{{100, 40, 540, 440}, {120, 120}, PauseMenuItems, 104, 33, 400, 28, 130, 376};
-constexpr Layout TouchLayout{{16, 40, 624, 456}, {32, 328}, PauseMenuItems / 2, 100, 76, 280, 70, 120, 404};
+constexpr Layout ListLayout{{100, 40, 540, 440}, {120, 120}, PauseMenuItems, 100, 31, 400, 28, 130, 384, true};
+constexpr Layout TouchLayout{{16, 40, 624, 456}, {32, 328}, (PauseMenuItems - 1) / 2, 100, 76, 280, 70, 120, 404, false};
 
 const Layout& LayoutFor(InputDevice device) { return device == InputDevice::Touch ? TouchLayout : ListLayout; }
 
@@ -43,8 +45,9 @@ const Layout* onScreen = nullptr;  // a tap is on what the player sees, drawn fo
 
 const Layout& LayoutOnScreen() { return onScreen ? *onScreen : LayoutFor(DeviceInHand()); }
 
-constexpr const char* Names[PauseMenuItems] = {"RESUME",     "GAME SPEED",  "INVINCIBLE",        "MUSIC VOLUME",
-                                               "SOUND VOLUME", "FULL SCREEN", "BACK TO THE TITLE", "QUIT"};
+constexpr const char* Names[PauseMenuItems] = {"RESUME",       "GAME SPEED",  "INVINCIBLE", "MUSIC VOLUME",
+                                               "SOUND VOLUME", "FULL SCREEN", "CONTROLS",   "BACK TO THE TITLE",
+                                               "QUIT"};
 constexpr int Speeds[] = {50, 67, 100};  // slowest first: Left slows, Right speeds up
 
 bool menuOpen = false;
@@ -54,14 +57,6 @@ uint8_t held[256];  // the keys held at the last pass: only a key not among them
 
 bool HasValue(int item) { return item >= ItemSpeed && item <= ItemFullScreen; }
 
-// The player's choice changed: in force now, and kept for the next game.
-void Choose(const Settings& next)
-{
-    PlayerSettings = next;
-    ApplySettings(next);
-    KeepPlayerSettings();
-}
-
 void ChangeSpeed(int step, bool roundTheEnds)
 {
     Settings next = PlayerSettings;
@@ -70,7 +65,7 @@ void ChangeSpeed(int step, bool roundTheEnds)
     index += step;
     if (roundTheEnds) index = (index + 3) % 3;
     next.speed = Speeds[std::clamp(index, 0, 2)];
-    if (next.speed != PlayerSettings.speed) Choose(next);
+    if (next.speed != PlayerSettings.speed) ChoosePlayerSettings(next);
 }
 
 void ChangeVolume(int Settings::*level, int step)
@@ -78,7 +73,7 @@ void ChangeVolume(int Settings::*level, int step)
     Settings next = PlayerSettings;
     next.*level = std::clamp(next.*level + step, 0, LoudestLevel);
     if (next.*level == PlayerSettings.*level) return;
-    Choose(next);
+    ChoosePlayerSettings(next);
     if (level == &Settings::sound) PlaySoundSlotWhileHeld(FireSound);  // the new volume, heard
 }
 
@@ -91,7 +86,7 @@ MenuAsks Act(int item, int step)
     case ItemInvincible: {
         Settings next = PlayerSettings;
         next.invincible = !next.invincible;
-        Choose(next);
+        ChoosePlayerSettings(next);
         break;
     }
     case ItemMusic:
@@ -103,6 +98,9 @@ MenuAsks Act(int item, int step)
         ChangeVolume(&Settings::sound, step);
         break;
     case ItemFullScreen: SwitchFullScreen(); break;
+    case ItemControls:
+        if (step == 0) OpenControlsMenu();
+        return step == 0 ? MenuAsks::Redraw : MenuAsks::Nothing;
     case ItemTitle: return step == 0 ? MenuAsks::Title : MenuAsks::Nothing;
     case ItemQuit:
         if (step == 0) PostWindowMessage(WM_DESTROY);
@@ -125,7 +123,7 @@ bool Inside(const MenuRect& r, int x, int y) { return x >= r.x && x < r.x + r.wi
 MenuAsks Tap(int x, int y)
 {
     for (int item = 0; item < PauseMenuItems; ++item) {
-        if (!Inside(PauseMenuRow(item), x, y)) continue;
+        if (!Inside(PauseMenuRow(item), x, y)) continue;  // a row not shown has no inside
         Focus(item);
         const MenuRect value = PauseMenuValue(item);
         if (!Inside(value, x, y)) {
@@ -163,6 +161,7 @@ void OpenPauseMenu()
 
 void ClosePauseMenu()
 {
+    CloseControlsMenu();
     menuOpen = false;
     TakePictureTaps(false);
 }
@@ -171,8 +170,25 @@ bool PauseMenuOpen() { return menuOpen; }
 
 int PauseMenuFocus() { return focus; }
 
+bool PauseMenuStepsBack()
+{
+    if (!ControlsMenuOpen()) return false;
+    if (!ControlsMenuStepsBack()) {
+        CloseControlsMenu();
+        noted = false;  // the key that went back is no press here
+    }
+    return true;
+}
+
 MenuAsks PauseMenuStep(const uint8_t keys[256])
 {
+    if (ControlsMenuOpen()) {
+        const MenuAsks asks = ControlsMenuStep(keys);
+        if (asks != MenuAsks::Back) return asks;
+        CloseControlsMenu();
+        noted = false;
+        return MenuAsks::Redraw;
+    }
     if (!noted) {
         std::memcpy(held, keys, sizeof held);
         noted = true;
@@ -199,7 +215,9 @@ MenuAsks PauseMenuStep(const uint8_t keys[256])
 MenuRect PauseMenuRow(int item)
 {
     const Layout& layout = LayoutOnScreen();
-    const int column = item / layout.rowsPerColumn, row = item % layout.rowsPerColumn;
+    if (!layout.controls && item == ItemControls) return {0, 0, 0, 0};
+    const int place = !layout.controls && item > ItemControls ? item - 1 : item;
+    const int column = place / layout.rowsPerColumn, row = place % layout.rowsPerColumn;
     return {layout.columnX[column], layout.firstRowY + row * layout.rowPitch, layout.rowWidth, layout.rowHeight};
 }
 
@@ -213,6 +231,10 @@ MenuRect PauseMenuValue(int item)
 
 void DrawPauseMenu(SDL_Surface* surface)
 {
+    if (ControlsMenuOpen()) {
+        DrawControlsMenu(surface);
+        return;
+    }
     const uint8_t edge = NearestIndex(TheDisplay.displayPalette, TitleColour);
     const Layout& layout = LayoutFor(DeviceInHand());
     onScreen = &layout;
@@ -223,6 +245,7 @@ void DrawPauseMenu(SDL_Surface* surface)
     DrawOutlinedTextCentred("PAUSED", TitleY, TitleColour, TitleSize, surface);
     for (int item = 0; item < PauseMenuItems; ++item) {
         const MenuRect row = PauseMenuRow(item);
+        if (row.width == 0) continue;
         DrawMenuRow(Names[item], ValueText(item).c_str(), item == focus, row.x, row.y, row.width, row.height,
                     HasValue(item) ? layout.valueWidth : 0, surface);
     }

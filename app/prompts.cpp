@@ -7,7 +7,9 @@
 #include "display/display.h"
 #include "display/prompt_glyphs.h"
 #include "display/text.h"
+#include "input/controls.h"
 #include "input/input_device.h"
+#include "input/key_names.h"
 
 namespace {
 
@@ -23,7 +25,6 @@ struct Control {
 struct Row {
     Control control;
     const char* what;
-    const char* padWhat = nullptr;  // what it does on a pad and by touch, where that says more
 };
 
 constexpr COLORREF Caption = 0xE0ECF0, Heading = 0x3090FF;
@@ -43,14 +44,45 @@ constexpr Row StartRows[] = {
     {Story, "The story"},
     {Quit, "Quit"},
 };
-constexpr Row PlayRows[] = {
-    {{"LEFT|RIGHT", PadButton::Dpad, PadButton::None, "D-PAD"}, "Walk", "Walk, crouch"},
-    {{"UP", PadButton::A, PadButton::None, "JUMP"}, "Jump"},
-    {{"DOWN", PadButton::None, PadButton::None, nullptr}, "Crouch"},
-    {{"SPACE", PadButton::X, PadButton::None, "FIRE"}, "Fire"},
-    {{"RIGHT ALT", PadButton::B, PadButton::None, "PUNCH"}, "Punch"},
-    {{"P|PAUSE", PadButton::Start, PadButton::None, "PAUSE"}, "Pause, go on"},
-};
+// The rows of play as the player's controls have them, for the device: the keys' names live in
+// `text` until the next call.
+int PlayRowsFor(InputDevice device, Row rows[8])
+{
+    static std::string text[PlayActionCount];
+    const Controls& controls = ControlsInForce();
+    for (int action = 0; action < PlayActionCount; ++action) text[action] = KeyCapText(controls.key[action]);
+    text[ActionLeft] += "|" + text[ActionRight];
+    auto key = [&](int action) { return text[action].c_str(); };
+    auto button = [&](int action) { return PadButtonOfController(controls.button[action]); };
+    constexpr Control PauseKeys{"P|PAUSE", PadButton::Start, PadButton::None, "PAUSE"};
+    int count = 0;
+    if (!IsPad(device)) {
+        rows[count++] = {{key(ActionLeft), PadButton::None, PadButton::None, "D-PAD"},
+                         device == InputDevice::Touch ? "Walk, crouch" : "Walk"};
+        rows[count++] = {{key(ActionJump), PadButton::None, PadButton::None, "JUMP"}, "Jump"};
+        rows[count++] = {{key(ActionCrouch), PadButton::None, PadButton::None, nullptr}, "Crouch"};
+        rows[count++] = {{key(ActionFire), PadButton::None, PadButton::None, "FIRE"}, "Fire"};
+        rows[count++] = {{key(ActionPunch), PadButton::None, PadButton::None, "PUNCH"}, "Punch"};
+        rows[count++] = {PauseKeys, "Pause, go on"};
+        return count;
+    }
+    // The d-pad is named once while it walks (and crouches) as it did at first.
+    const bool dpadWalks = button(ActionLeft) == PadButton::DpadLeft && button(ActionRight) == PadButton::DpadRight;
+    const bool dpadCrouches = dpadWalks && button(ActionCrouch) == PadButton::DpadDown;
+    auto padRow = [&](PadButton pad, const char* what) { rows[count++] = {{nullptr, pad, PadButton::None, nullptr}, what}; };
+    if (dpadWalks) {
+        padRow(PadButton::Dpad, dpadCrouches ? "Walk, crouch" : "Walk");
+    } else {
+        padRow(button(ActionLeft), "Walk left");
+        padRow(button(ActionRight), "Walk right");
+    }
+    padRow(button(ActionJump), "Jump");
+    if (!dpadCrouches) padRow(button(ActionCrouch), "Crouch");
+    padRow(button(ActionFire), "Fire");
+    padRow(button(ActionPunch), "Punch");
+    rows[count++] = {PauseKeys, "Pause, go on"};
+    return count;
+}
 
 bool Has(const Control& control, InputDevice device)
 {
@@ -123,7 +155,8 @@ int Widest(const Row* rows, int count, InputDevice device)
 int CaptionColumn(InputDevice device)
 {
     if (device == InputDevice::Keyboard) return WhatColumn;
-    const int widest = std::max(IsPad(device) ? 0 : Widest(StartRows, 3, device), Widest(PlayRows, 6, device));
+    Row play[8];
+    const int widest = std::max(IsPad(device) ? 0 : Widest(StartRows, 3, device), Widest(play, PlayRowsFor(device, play), device));
     return std::min(WhatColumn, PanelLeft + widest + 12);
 }
 
@@ -133,8 +166,7 @@ int DrawRows(const Row* rows, int count, InputDevice device, int y, SDL_Surface*
     for (int i = 0; i < count; ++i) {
         if (!Has(rows[i].control, device)) continue;
         DrawControl(rows[i].control, device, PanelLeft, y, surface);
-        const char* what = device != InputDevice::Keyboard && rows[i].padWhat ? rows[i].padWhat : rows[i].what;
-        DrawPromptText(what, column, y, Caption, PromptTextSize, surface);
+        DrawPromptText(rows[i].what, column, y, Caption, PromptTextSize, surface);
         y += RowPitch;
     }
     return y;
@@ -171,7 +203,8 @@ void DrawTitleLayer(int focus, SDL_Surface* surface)
     else
         y = DrawRows(StartRows, 3, device, y, surface) + 4;
     y = DrawHeading("IN PLAY", y, surface);
-    y = DrawRows(PlayRows, 6, device, y, surface);
+    Row play[8];
+    y = DrawRows(play, PlayRowsFor(device, play), device, y, surface);
     if (device != InputDevice::Keyboard) return;
     static constexpr Control FullScreen{"F11", PadButton::None, PadButton::None, nullptr};
     static constexpr Control Music{"M", PadButton::None, PadButton::None, nullptr};
@@ -226,7 +259,9 @@ int DeviceKey() { return static_cast<int>(DeviceInHand()); }
 
 void DrawTitlePrompts(int focus, SDL_Surface* surface)
 {
-    ShowLayer(titleLayer, DeviceKey() * 64 + focus, surface, [&](SDL_Surface* into) { DrawTitleLayer(focus, into); });
+    // Drawn again for another device, another focus, or keys the player has changed.
+    const int key = (ControlsChanges() * 8 + DeviceKey()) * 64 + focus;
+    ShowLayer(titleLayer, key, surface, [&](SDL_Surface* into) { DrawTitleLayer(focus, into); });
 }
 
 void DrawBackPrompt(int y, SDL_Surface* surface)
@@ -265,4 +300,18 @@ void DrawMenuPrompt(int y, SDL_Surface* surface)
     }
     const Pair choose[] = {{&Choose, "Choose"}, {&Change, "Change"}, {&Enter, "Take"}};
     DrawCentredPairs(choose, 3, y, surface);
+}
+
+void DrawControlsPrompt(bool waiting, int y, SDL_Surface* surface)
+{
+    static constexpr Control Choose{"UP|DOWN", PadButton::Dpad, PadButton::None, nullptr};
+    static constexpr Control Change{"ENTER", PadButton::A, PadButton::None, nullptr};
+    static constexpr Control Back{"P", PadButton::B, PadButton::None, nullptr};
+    if (waiting) {
+        const Pair line[] = {{&Back, "Keep it as it was"}, {&Quit, "Quit"}};
+        DrawCentredPairs(line, 2, y, surface);
+        return;
+    }
+    const Pair line[] = {{&Choose, "Choose"}, {&Change, "Change"}, {&Back, "Back"}, {&Quit, "Quit"}};
+    DrawCentredPairs(line, 4, y, surface);
 }

@@ -14,5 +14,8 @@ void DrawBackPrompt(int y, SDL_Surface* surface);
 void DrawPausePrompt(int y, SDL_Surface* surface);
 // The pause menu's line: how to choose, change and take, what goes on and what quits, centred at y.
 void DrawMenuPrompt(int y, SDL_Surface* surface);
+// The controls screen's line: how to choose, change and go back, or, while it waits for a key,
+// how to keep the old one; centred at y.
+void DrawControlsPrompt(bool waiting, int y, SDL_Surface* surface);
 // Frees what the prompts keep drawn between frames (before the display goes).
 void ReleasePromptLayers();

@@ -7,20 +7,9 @@
 #include "app/game_record.h"
 #include "game/game_values.h"
 #include "input/gamepad.h"
-#include "input/keyboard.h"
+#include "input/key_names.h"
 
 namespace {
-
-struct KeyNameCode {
-    const char* name;
-    int code;
-};
-constexpr KeyNameCode KeyNames[] = {
-    {"LEFT", DIK_LEFT},     {"RIGHT", DIK_RIGHT},   {"UP", DIK_UP},         {"DOWN", DIK_DOWN}, {"SPACE", DIK_SPACE},
-    {"RALT", DIK_RMENU},    {"ESCAPE", DIK_ESCAPE}, {"RETURN", DIK_RETURN}, {"F1", DIK_F1},     {"F2", DIK_F2},
-    {"F3", DIK_F3},         {"F4", DIK_F4},         {"F5", DIK_F5},         {"P", DIK_P},       {"PAUSE", DIK_PAUSE},
-    {"M", DIK_M},           {"TAB", DIK_TAB},
-};
 
 constexpr const char* PadKinds[] = {"xbox", "playstation", "nintendo", "generic"};
 constexpr const char* RunFormatLine = "# quorax run 1";
@@ -160,7 +149,9 @@ bool ReadStep(const std::string& text, long number, long* frames, RunStep* step,
         step->kind = word == "title" ? RunStep::Title : RunStep::UnplugPad;
     } else if (word == "set") {
         step->kind = RunStep::Set;
-        if (!(words >> step->name >> step->value)) return Fail(error, number, "\"set\" needs a name and a value");
+        words >> step->name;
+        while (words >> word) step->value += (step->value.empty() ? "" : " ") + word;
+        if (step->value.empty()) return Fail(error, number, "\"set\" needs a name and a value");
     } else {
         long count = 0;
         if (!ReadNumber(word, MaxRunFrames, &count)) return Fail(error, number, "\"" + word.substr(0, 20) + "\" is no frame count");
@@ -258,17 +249,14 @@ long RunFrames(const Run& run)
 
 int KeyCodeNamed(const std::string& name)
 {
-    for (const KeyNameCode& key : KeyNames) {
-        if (name == key.name) return key.code;
-    }
+    const int key = KeyCodeOfName(name);
+    if (key >= 0) return key;
     const int button = PadButtonNamed(name);
     return button < 0 ? -1 : PadButtonCode + button;
 }
 
 std::string KeyName(int code)
 {
-    for (const KeyNameCode& key : KeyNames) {
-        if (code == key.code) return key.name;
-    }
-    return code >= PadButtonCode ? PadButtonName(code - PadButtonCode) : std::string();
+    if (code >= PadButtonCode) return PadButtonName(code - PadButtonCode);
+    return NameOfKeyCode(code);
 }

@@ -5,7 +5,8 @@
 // A key script is lines of `COUNT [KEY ...]`: COUNT frames with exactly those keys held (key
 // names as in KeyCodeNamed). `pad KIND` plugs in a pad of that kind (xbox, playstation, nintendo,
 // generic) and `unplug` pulls it out, for quorax-sim only; `title` brings the title back as a
-// watched run's end does; `set NAME VALUE` is a player's choice that changes play. `#` starts a
+// watched run's end does; `set NAME VALUE` is a player's choice (one that changes play, or a control:
+// `set key fire LCTRL`, `set pad fire PAD_Y`). `#` starts a
 // comment.
 //
 // A run is a key script the game wrote, every frame since its process started. Its header, the
@@ -75,10 +76,13 @@ void WriteRun(std::ostream& out, const Run& run);
 // The frames of its key lines.
 long RunFrames(const Run& run);
 
-// LEFT RIGHT UP DOWN SPACE RALT ESCAPE RETURN F1..F5 P PAUSE M TAB, and a pad's buttons (PAD_A
-// PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT PAD_RIGHT PAD_RIGHTSHOULDER:
-// PadButtonCode plus SDL's
-// number of the button); -1 for no such name.
+// A key by the suffix of SDL's name for its scancode (LEFT, SPACE, RALT, LCTRL, A, KP_0...: every
+// key input/key_names.h knows), or a pad's button (PAD_A PAD_B PAD_X PAD_Y PAD_BACK PAD_START
+// PAD_UP PAD_DOWN PAD_LEFT PAD_RIGHT PAD_LEFTSHOULDER PAD_RIGHTSHOULDER PAD_LEFTSTICK
+// PAD_RIGHTSTICK PAD_MISC1 PAD_PADDLE1..4: PadButtonCode plus SDL's number of the button); -1 for
+// no such name. A script's keys are the keys a player's fingers hold: what they mean is the
+// controls' to say (`set key fire LCTRL`), and a run, which keeps what the game read, names them
+// as the controls at first have them.
 int KeyCodeNamed(const std::string& name);
 // The name of a key code; empty for a code without one.
 std::string KeyName(int code);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,15 +48,17 @@ void ReadSettings(std::istream& in, Settings* settings, std::string* complaint)
         }
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
-        std::string name, value, more;
+        std::string name, value, word;
         if (!(words >> name)) continue;  // a blank line or a comment
-        bool twice = false;
-        for (const std::string& earlier : said) twice = twice || earlier == name;
-        if (!(words >> value) || (words >> more) || twice || !SetChoice(settings, name, value)) {
+        while (words >> word) value += (value.empty() ? "" : " ") + word;
+        // A key or a button is a choice of its action's: "key fire" is said once.
+        const std::string choice = name == "key" || name == "pad" ? name + ' ' + value.substr(0, value.find(' ')) : name;
+        const bool twice = std::find(said.begin(), said.end(), choice) != said.end();
+        if (value.empty() || twice || !SetChoice(settings, name, value)) {
             Note(complaint, number);
             continue;
         }
-        said.push_back(name);
+        said.push_back(choice);
     }
 }
 
@@ -119,6 +122,13 @@ void KeepPlayerSettings()
     else if (WriteSettingsFile(path, PlayerSettings, &error))
         StoreSavedFiles();
     if (!error.empty()) std::fprintf(stderr, "quorax: the settings are not kept: %s\n", error.c_str());
+}
+
+void ChoosePlayerSettings(const Settings& settings)
+{
+    PlayerSettings = settings;
+    ApplySettings(settings);
+    KeepPlayerSettings();
 }
 
 void SwitchFullScreen()

@@ -26,6 +26,8 @@ void LoadPlayerSettings();
 // on with them all the same). Only once LoadPlayerSettings has run: the simulator and the tests
 // never write the player's file.
 void KeepPlayerSettings();
+// The player chose: these choices go in force at once and are kept for the next game.
+void ChoosePlayerSettings(const Settings& settings);
 // F11, Alt+Enter or the menu: full screen or a window, kept for the next game where the game
 // keeps that choice (not in a browser).
 void SwitchFullScreen();

@@ -1,13 +1,12 @@
 #include "app/watch.h"
 
-#include <cstring>
-
 #include "app/game_record.h"
 #include "app/run_recorder.h"
 #include "app/settings.h"
 #include "display/display.h"
 #include "display/text.h"
 #include "game/game_state.h"
+#include "input/controls.h"
 #include "input/keyboard.h"
 
 namespace {
@@ -50,9 +49,9 @@ bool StartWatching(const std::string& file, std::string* error)
             return false;
         }
         Settings choices;
-        if (each.kind == RunStep::Set && !SetChoice(&choices, each.name, each.value)) {
-            *error = file + ": line " + std::to_string(each.line) + ": this version has no choice \"" + each.name + ' ' +
-                     each.value + "\"";
+        std::string why;
+        if (each.kind == RunStep::Set && !SetChoice(&choices, each.name, each.value, &why)) {
+            *error = file + ": line " + std::to_string(each.line) + ": " + why;
             return false;
         }
         for (int code : each.keyCodes) {
@@ -81,10 +80,12 @@ int WatchedFramesThisPass()
 bool NextWatchedKeys(uint8_t keys[256])
 {
     if (!begun) {
-        // A run plays from a fresh start: its `set` lines say what it changed from there.
+        // A run plays from a fresh start, with the keys at first: its `set` lines say what it
+        // changed from there.
         Settings fresh = SettingsInForce();
         fresh.speed = Settings{}.speed;
         fresh.invincible = Settings{}.invincible;
+        fresh.controls = DefaultControls();
         ApplySettings(fresh);
         begun = true;
     }
@@ -102,8 +103,9 @@ bool NextWatchedKeys(uint8_t keys[256])
         EndWatching();
         return false;
     }
-    std::memset(keys, 0, 256);
-    for (int code : run.steps[step].keyCodes) keys[code] = 0x80;
+    uint8_t held[256] = {};
+    for (int code : run.steps[step].keyCodes) held[code] = 0x80;
+    KeysThroughControls(held, SettingsInForce().controls, false, keys);
     if (keys[DIK_ESCAPE]) {
         EndWatching();
         return false;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "input/controls.h"
 #include "input/keyboard.h"
 #include "input/window_messages.h"
 
@@ -24,12 +24,10 @@ struct ButtonKey {
     int code;
 };
 
-// In play.
-constexpr ButtonKey PlayButtons[] = {
+// In play, the d-pad's directions that no action has taken (the player's controls give the rest).
+constexpr ButtonKey Directions[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
-    {SDL_CONTROLLER_BUTTON_A, DIK_UP},           {SDL_CONTROLLER_BUTTON_X, DIK_SPACE},
-    {SDL_CONTROLLER_BUTTON_B, DIK_RMENU},        {SDL_CONTROLLER_BUTTON_START, DIK_PAUSE},
 };
 
 // In a menu over play: B goes back, which Pause does there.
@@ -60,6 +58,7 @@ ScreenChoices screen;  // the choices of the screen on show
 int focus = 0;
 std::string mappingFile;  // where the player can put a mapping line; empty: none is read
 std::string mappingError;
+int lastPress = -1;  // the button pressed last, on any pad, not yet taken
 
 bool Held(SDL_GameController* pad, SDL_GameControllerButton button)
 {
@@ -97,9 +96,23 @@ void AddKeysOf(Pad& pad, uint8_t keys[256])
             keys[pad.takes] = 0x80;
         return;
     }
-    const std::span<const ButtonKey> buttons = screen.menu ? std::span<const ButtonKey>(MenuButtons) : PlayButtons;
-    for (const ButtonKey& pair : buttons) {
-        if (Acts(pad, pair.button)) keys[pair.code] = 0x80;
+    if (screen.menu) {
+        for (const ButtonKey& pair : MenuButtons) {
+            if (Acts(pad, pair.button)) keys[pair.code] = 0x80;
+        }
+    } else {
+        const Controls& controls = ControlsInForce();
+        for (int action = 0; action < PlayActionCount; ++action) {
+            const int button = controls.button[action];
+            if (button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX &&
+                Acts(pad, static_cast<SDL_GameControllerButton>(button)))
+                keys[ActionKeyCode(action)] = 0x80;
+        }
+        for (const ButtonKey& pair : Directions) {
+            const bool taken = std::count(std::begin(controls.button), std::end(controls.button), pair.button) > 0;
+            if (!taken && Acts(pad, pair.button)) keys[pair.code] = 0x80;
+        }
+        if (Acts(pad, SDL_CONTROLLER_BUTTON_START)) keys[DIK_PAUSE] = 0x80;
     }
     const Sint16 x = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
     const Sint16 y = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
@@ -122,6 +135,7 @@ void ButtonDown(Pad& pad, const SDL_ControllerButtonEvent& press)
     if (press.button >= SDL_CONTROLLER_BUTTON_MAX) return;
     const auto button = static_cast<SDL_GameControllerButton>(press.button);
     pad.pressedOn[button] = &NotYetSeen;
+    lastPress = button;
     if (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) MoveFocus(-1);
     if (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) MoveFocus(1);
 }
@@ -290,6 +304,13 @@ void SetPadChoices(const ScreenChoices& choices, int focusOnEntry)
 
 int PadChoiceFocus() { return focus; }
 
+int TakePadButtonPress()
+{
+    const int button = lastPress;
+    lastPress = -1;
+    return button;
+}
+
 void AddPadKeys(uint8_t keys[256])
 {
     for (Pad& pad : pads) AddKeysOf(pad, keys);
@@ -316,7 +337,11 @@ constexpr ButtonName ButtonNames[] = {
     {"PAD_BACK", SDL_CONTROLLER_BUTTON_BACK},     {"PAD_START", SDL_CONTROLLER_BUTTON_START},
     {"PAD_UP", SDL_CONTROLLER_BUTTON_DPAD_UP},    {"PAD_DOWN", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
     {"PAD_LEFT", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"PAD_RIGHT", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-    {"PAD_RIGHTSHOULDER", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {"PAD_LEFTSHOULDER", SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {"PAD_RIGHTSHOULDER", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {"PAD_LEFTSTICK", SDL_CONTROLLER_BUTTON_LEFTSTICK},   {"PAD_RIGHTSTICK", SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {"PAD_MISC1", SDL_CONTROLLER_BUTTON_MISC1},           {"PAD_PADDLE1", SDL_CONTROLLER_BUTTON_PADDLE1},
+    {"PAD_PADDLE2", SDL_CONTROLLER_BUTTON_PADDLE2},       {"PAD_PADDLE3", SDL_CONTROLLER_BUTTON_PADDLE3},
+    {"PAD_PADDLE4", SDL_CONTROLLER_BUTTON_PADDLE4},
 };
 
 }  // namespace

@@ -8,8 +8,9 @@
 // screens' key query see both together: a key held on the keyboard and on a pad counts once,
 // and letting go of one leaves it held by the other.
 //
-// In play:
-//   D-pad, left stick   the arrow keys (the stick past a third of its travel)
+// In play, as the player's controls have it (input/controls.h); at first:
+//   D-pad, left stick   the arrow keys (the stick past a third of its travel; a d-pad direction
+//                       that an action has taken does that action instead)
 //   A                   up, which jumps
 //   X                   space, fire
 //   B                   right Alt, punch
@@ -63,10 +64,14 @@ bool PadInUse(const SDL_Event& event);
 void SetPadChoices(const ScreenChoices& choices, int focus);
 // The choice in focus on the screen on show.
 int PadChoiceFocus();
+// The button last pressed on any pad since the last call (SDL's number), -1 for none: a
+// button chosen for an action.
+int TakePadButtonPress();
 
 // Scripts name a pad's buttons PAD_A PAD_B PAD_X PAD_Y PAD_BACK PAD_START PAD_UP PAD_DOWN PAD_LEFT
-// PAD_RIGHT PAD_RIGHTSHOULDER: SDL's number of the named button (-1 for no such name), and the name of a number
-// ("" for a button without one).
+// PAD_RIGHT PAD_LEFTSHOULDER PAD_RIGHTSHOULDER PAD_LEFTSTICK PAD_RIGHTSTICK PAD_MISC1 PAD_PADDLE1..4:
+// SDL's number of the named button (-1 for no such name), and the name of a number ("" for a
+// button without one).
 int PadButtonNamed(const std::string& name);
 std::string PadButtonName(int button);
 

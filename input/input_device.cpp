@@ -9,6 +9,7 @@
 namespace {
 
 InputDevice inHand = InputDevice::Keyboard;
+InputDevice lastPad = InputDevice::Pad;
 bool pressed = false;  // some device has been used: a pad plugged in later does not take over
 
 bool Names(const std::string& lowered, std::initializer_list<const char*> words)
@@ -24,12 +25,16 @@ void UseDevice(InputDevice device)
 {
     inHand = device;
     pressed = true;
+    if (IsPad(device)) lastPad = device;
 }
 
 void DevicePresent(InputDevice kind)
 {
     if (!pressed) inHand = kind;
+    if (IsPad(kind)) lastPad = kind;
 }
+
+InputDevice LastPadKind() { return lastPad; }
 
 void PadLeft(InputDevice kind, InputDevice remaining)
 {
@@ -39,6 +44,7 @@ void PadLeft(InputDevice kind, InputDevice remaining)
 void ForgetDeviceInHand()
 {
     inHand = InputDevice::Keyboard;
+    lastPad = InputDevice::Pad;
     pressed = false;
 }
 

@@ -19,6 +19,8 @@ void UseDevice(InputDevice device);
 // A pad arrived, or the touch controls were shown from the start: it becomes the device in hand
 // while nothing has been pressed yet.
 void DevicePresent(InputDevice kind);
+// The kind of the pad used or plugged in last; a pad of no known kind before any.
+InputDevice LastPadKind();
 // The pad in hand left; `remaining` is another pad's kind, or Keyboard when none is left.
 void PadLeft(InputDevice kind, InputDevice remaining);
 // Back to the keyboard, as at a start with no pad (for tests and tools that start over).

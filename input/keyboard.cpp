@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "input/controls.h"
 #include "input/gamepad.h"
 #include "input/input_device.h"
+#include "input/key_names.h"
 #include "input/touch.h"
 
 uint8_t KeyState[256];
@@ -15,24 +17,10 @@ namespace {
 
 const uint8_t* scriptedKeys = nullptr;
 const uint8_t* snapshot = nullptr;
+bool inMenu = false;  // the screen on show is a menu: the arrows are its own
 bool eventsStarted = false;
 // What the keyboard held at the last look, to tell a new press from a key held on.
 uint8_t lastHeld[SDL_NUM_SCANCODES];
-
-struct KeyPair {
-    int code;
-    SDL_Scancode scancode;
-};
-
-// The key codes the game reads, with the SDL scancode of the same physical key.
-constexpr KeyPair KeyMap[] = {
-    {DIK_ESCAPE, SDL_SCANCODE_ESCAPE}, {DIK_RETURN, SDL_SCANCODE_RETURN}, {DIK_SPACE, SDL_SCANCODE_SPACE},
-    {DIK_F1, SDL_SCANCODE_F1},         {DIK_F2, SDL_SCANCODE_F2},         {DIK_F3, SDL_SCANCODE_F3},
-    {DIK_F4, SDL_SCANCODE_F4},         {DIK_F5, SDL_SCANCODE_F5},         {DIK_RMENU, SDL_SCANCODE_RALT},
-    {DIK_UP, SDL_SCANCODE_UP},         {DIK_LEFT, SDL_SCANCODE_LEFT},     {DIK_RIGHT, SDL_SCANCODE_RIGHT},
-    {DIK_DOWN, SDL_SCANCODE_DOWN},     {DIK_P, SDL_SCANCODE_P},           {DIK_PAUSE, SDL_SCANCODE_PAUSE},
-    {DIK_M, SDL_SCANCODE_M},         {DIK_TAB, SDL_SCANCODE_TAB},
-};
 
 // The instantaneous query names keys by virtual key; both sources are indexed by key code.
 int KeyCodeOfVirtualKey(int virtualKey) {
@@ -52,13 +40,7 @@ int KeyCodeOfVirtualKey(int virtualKey) {
     }
 }
 
-bool SdlKeyDown(int code) {
-    const Uint8* state = SDL_GetKeyboardState(nullptr);
-    for (const KeyPair& pair : KeyMap) {
-        if (pair.code == code) return state[pair.scancode] != 0;
-    }
-    return false;
-}
+bool SdlKeyDown(int code) { return SDL_GetKeyboardState(nullptr)[ScancodeOfKeyCode(code)] != 0; }
 
 }  // namespace
 
@@ -71,20 +53,31 @@ int InitKeyboard() {
     return 1;
 }
 
-void ReadLiveKeys(uint8_t keys[256]) {
+void ReadPhysicalKeys(uint8_t keys[256]) {
     if (scriptedKeys) {
         std::memcpy(keys, scriptedKeys, 256);
-    } else {
-        std::memset(keys, 0, 256);
-        if (SDL_WasInit(SDL_INIT_EVENTS)) {
-            SDL_PumpEvents();
-            const Uint8* state = SDL_GetKeyboardState(nullptr);
-            for (const KeyPair& pair : KeyMap) keys[pair.code] = state[pair.scancode] ? 0x80 : 0;
-        }
+        return;
     }
+    std::memset(keys, 0, 256);
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_PumpEvents();
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int scancode = 0; scancode < count; ++scancode) {
+        const int code = state[scancode] ? KeyCodeOfScancode(scancode) : -1;
+        if (code >= 0) keys[code] = 0x80;
+    }
+}
+
+void ReadLiveKeys(uint8_t keys[256]) {
+    uint8_t physical[256];
+    ReadPhysicalKeys(physical);
+    KeysThroughControls(physical, ControlsInForce(), inMenu, keys);
     AddPadKeys(keys);
     AddTouchKeys(keys);
 }
+
+void KeysForMenu(bool menu) { inMenu = menu; }
 
 void UseKeySnapshot(const uint8_t* keys) { snapshot = keys; }
 

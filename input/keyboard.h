@@ -21,6 +21,7 @@ constexpr int DIK_F3 = 0x3D;
 constexpr int DIK_F4 = 0x3E;
 constexpr int DIK_F5 = 0x3F;
 constexpr int DIK_M = 0x32;
+constexpr int DIK_F11 = 0x57;  // full screen: a window message, which no frame reads
 constexpr int DIK_RMENU = 0xB8;  // right Alt
 constexpr int DIK_UP = 0xC8;
 constexpr int DIK_LEFT = 0xCB;
@@ -57,12 +58,19 @@ bool KeyDownNow(int virtualKey);
 void NoteKeyPresses();
 
 // Replaces SDL's keyboard as the key source: `keys` (256 bytes indexed by key code, owned by the
-// caller, read on every query) is what both ReadKeyboard and KeyDownNow see. nullptr returns to SDL.
+// caller, read on every query) are the physical keys held, which ReadKeyboard sees through the
+// player's controls and KeyDownNow as they are. nullptr returns to SDL.
 void UseScriptedKeys(const uint8_t* keys);
 
-// Every key held now, by the keyboard (or the script), the pads and the fingers together, into
-// keys (256 bytes indexed by key code). The pads' presses are stamped with the screen on show.
+// Every key held now, by the keyboard (or the script) through the player's controls
+// (input/controls.h), the pads and the fingers together, into keys (256 bytes indexed by key
+// code). The pads' presses are stamped with the screen on show.
 void ReadLiveKeys(uint8_t keys[256]);
+// The keyboard's own keys held now (or the script's), every key as itself: what the player's
+// fingers are on, before the controls say what each means.
+void ReadPhysicalKeys(uint8_t keys[256]);
+// Whether the screen on show is a menu, whose arrow keys are always the arrows.
+void KeysForMenu(bool menu);
 // From now on ReadKeyboard and KeyDownNow see exactly `keys` (owned by the caller, read on every
 // query), pads and fingers included; nullptr returns to the live keys.
 void UseKeySnapshot(const uint8_t* keys);

@@ -9,15 +9,12 @@
 
 #include "app/settings.h"
 #include "app/settings_file.h"
+#include "input/gamepad.h"
+#include "input/key_names.h"
+#include "input/keyboard.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-bool Same(const Settings& a, const Settings& b)
-{
-    return a.speed == b.speed && a.invincible == b.invincible && a.music == b.music && a.sound == b.sound &&
-           a.fullScreen == b.fullScreen;
-}
 
 Settings Read(const std::string& text, std::string* complaint)
 {
@@ -35,6 +32,10 @@ Settings Chosen()
     settings.music = 3;
     settings.sound = 0;
     settings.fullScreen = false;
+    // Fire on the left Ctrl key and jump on Space, which fire had; fire on the pad's Y.
+    EXPECT_TRUE(SetChoice(&settings, "key", "fire LCTRL"));
+    EXPECT_TRUE(SetChoice(&settings, "key", "jump SPACE"));
+    EXPECT_TRUE(SetChoice(&settings, "pad", "fire PAD_Y"));
     return settings;
 }
 
@@ -50,13 +51,16 @@ TEST(SettingsFile, WhatIsWrittenIsReadBackAndNothingIsLeftBeside)
     const std::string file = (folder / "settings.txt").string();
     std::string error;
     ASSERT_TRUE(WriteSettingsFile(file, Chosen(), &error)) << error;
-    EXPECT_EQ(FileText(file), "# quorax settings 1\nspeed 50\ninvincible on\nmusic 3\nsound 0\nfullscreen off\n");
+    EXPECT_EQ(FileText(file),
+              "# quorax settings 1\nspeed 50\ninvincible on\nmusic 3\nsound 0\nfullscreen off\n"
+              "key left LEFT\nkey right RIGHT\nkey jump SPACE\nkey crouch DOWN\nkey fire LCTRL\nkey punch RALT\n"
+              "pad left PAD_LEFT\npad right PAD_RIGHT\npad jump PAD_A\npad crouch PAD_DOWN\npad fire PAD_Y\npad punch PAD_B\n");
     std::string complaint;
-    EXPECT_TRUE(Same(Read(FileText(file), &complaint), Chosen()));
+    EXPECT_EQ(Read(FileText(file), &complaint), Chosen());
     EXPECT_EQ(complaint, "");
     // Written again over it: the new choices, whole.
     ASSERT_TRUE(WriteSettingsFile(file, Settings{}, &error)) << error;
-    EXPECT_TRUE(Same(Read(FileText(file), &complaint), Settings{}));
+    EXPECT_EQ(Read(FileText(file), &complaint), Settings{});
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
@@ -92,6 +96,25 @@ TEST(SettingsFile, BadLinesAreNamedAndLeftAtTheirDefaultsTheGoodOnesKept)
     EXPECT_FALSE(read.invincible);
     EXPECT_TRUE(read.fullScreen);
     EXPECT_EQ(complaint, "line 2, line 4, line 5, line 6, line 8, line 9");
+
+    // The controls: a kept key, an unknown key or action, an action said twice; a swap read in order.
+    const Settings keys = Read("key fire ESCAPE\n"
+                               "key fire KP_0\n"
+                               "key jump NOSUCH\n"
+                               "key kick A\n"
+                               "key fire D\n"   // fire said twice: KP_0 stands
+                               "key punch UP\n"  // jump takes right Alt, which punch had
+                               "pad fire PAD_START\n"
+                               "pad jump\n"
+                               "pad punch PAD_LEFTSHOULDER\n",
+                               &complaint);
+    EXPECT_EQ(complaint, "line 1, line 3, line 4, line 5, line 7, line 8");
+    Controls expected = DefaultControls();
+    ASSERT_TRUE(BindKey(&expected, ActionFire, KeyCodeOfName("KP_0")));
+    ASSERT_TRUE(BindKey(&expected, ActionPunch, DIK_UP));
+    ASSERT_TRUE(BindButton(&expected, ActionPunch, PadButtonNamed("PAD_LEFTSHOULDER")));
+    EXPECT_EQ(keys.controls, expected);
+    EXPECT_EQ(keys.controls.key[ActionJump], DIK_RMENU);
 }
 
 TEST(SettingsFile, HostileFilesCostLittleAndBreakNothing)
@@ -111,7 +134,7 @@ TEST(SettingsFile, HostileFilesCostLittleAndBreakNothing)
     std::string junk;
     for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 131 + 7) % 256);
     read = Read(junk, &complaint);
-    EXPECT_TRUE(Same(read, Settings{}));
+    EXPECT_EQ(read, Settings{});
 }
 
 // A file cut short anywhere (a crash or a pulled card under a writer that did not write whole

@@ -13,8 +13,11 @@
 #include "app/settings.h"
 #include "app/watch.h"
 #include "game/game_state.h"
+#include "game/hero.h"
 #include "game/world.h"
+#include "input/controls.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/sim/run_player.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -241,6 +244,75 @@ TEST(Watching, RefusesWhatOnlyTheSimulatorPlays)
     EXPECT_NE(error.find("line 2: this version has no choice \"speed 40\""), std::string::npos) << error;
     EXPECT_FALSE(StartWatching((folder / "missing.run").string(), &error));
     EXPECT_FALSE(Watching());
+}
+
+// A script's keys are the player's keys, through the controls its `set` lines choose; a run keeps
+// what the frames read, so it replays the same under the controls at first.
+TEST(ScriptControls, FireOnLeftCtrlFiresOnItAndNotOnSpaceAndTheRunKeepsSpace)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    StartRecording((folder / "ctrl.run").string());
+    std::istringstream script("1 F1\n10\nset key fire LCTRL\n3 SPACE\n");
+    ::Run run;
+    std::string error;
+    ASSERT_TRUE(ReadRun(script, &run, &error)) << error;
+    ASSERT_EQ(PlayRun(run, [] {}, &error), Played::Whole) << error;
+    EXPECT_FALSE(ShotInFlight);
+    ASSERT_TRUE(RunPasses(2, Keys({"LCTRL"})));
+    EXPECT_TRUE(ShotInFlight);
+    const ::Run kept = RecordedRun();
+    std::ostringstream text;
+    WriteRun(text, kept);
+    EXPECT_NE(text.str().find("\n2 SPACE\n"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("LCTRL"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("set"), std::string::npos) << text.str();
+}
+
+TEST(ScriptControls, FireOnThePadsYFiresOnYAndNotOnX)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    std::istringstream script("pad xbox\n1 F1\n10\nset pad fire PAD_Y\n3 PAD_X\n");
+    ::Run run;
+    std::string error;
+    ASSERT_TRUE(ReadRun(script, &run, &error)) << error;
+    ASSERT_EQ(PlayRun(run, [] {}, &error), Played::Whole) << error;
+    EXPECT_FALSE(ShotInFlight);
+    ASSERT_TRUE(RunPasses(3, Keys({"PAD_Y"})));
+    EXPECT_TRUE(ShotInFlight);
+}
+
+TEST(ScriptControls, BindingAKeyOfOneMeaningIsRefusedAndSaysWhy)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    for (const char* line : {"set key fire ESCAPE", "set key jump RETURN", "set pad fire PAD_START"}) {
+        std::istringstream script(std::string("1\n") + line + "\n1\n");
+        ::Run run;
+        std::string error;
+        ASSERT_TRUE(ReadRun(script, &run, &error)) << error;
+        EXPECT_EQ(PlayRun(run, [] {}, &error), Played::Refused) << line;
+        EXPECT_NE(error.find("line 2: \""), std::string::npos) << error;
+        EXPECT_NE(error.find("\" keeps its meaning on every screen"), std::string::npos) << error;
+    }
+    EXPECT_EQ(ControlsInForce(), DefaultControls());
+}
+
+TEST(Watching, PlaysTheRunWithTheKeysAtFirstWhateverThePlayersAre)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    Settings mine;
+    ASSERT_TRUE(SetChoice(&mine, "key", "fire UP"));  // and jump on Space
+    PlayerSettings = mine;
+    ApplySettings(mine);
+    ScratchFolder folder;
+    WriteText(folder / "fire.run", "1 F1\n10\n2 SPACE\n1\n");
+    std::string error;
+    ASSERT_TRUE(StartWatching((folder / "fire.run").string(), &error)) << error;
+    while (FramesRun() < 13) ASSERT_TRUE(RunPasses(1));
+    EXPECT_TRUE(ShotInFlight);
+    EXPECT_FALSE(HeroJumping);
+    WatchToTheEnd({});
+    EXPECT_EQ(ControlsInForce(), mine.controls);
 }
 
 }  // namespace

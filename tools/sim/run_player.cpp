@@ -39,9 +39,9 @@ Played PlayRun(const Run& run, const std::function<void()>& afterPass, std::stri
         case RunStep::Title: BackToTitle(); break;
         case RunStep::Set: {
             Settings choices = SettingsInForce();
-            if (!SetChoice(&choices, step.name, step.value)) {
-                *error = "line " + std::to_string(step.line) + ": this version has no choice \"" + step.name + ' ' +
-                         step.value + "\"";
+            std::string why;
+            if (!SetChoice(&choices, step.name, step.value, &why)) {
+                *error = "line " + std::to_string(step.line) + ": " + why;
                 return Played::Refused;
             }
             ApplySettings(choices);
