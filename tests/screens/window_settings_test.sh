@@ -110,12 +110,18 @@ key() {
   wait_until "the menu to settle after $1" still "$2" || fail "the menu kept changing after $1 (${2})"
   shown=$2
 }
-# file_says INVINCIBLE MUSIC WHEN: settings.txt holds exactly those two choices and the others'
-# defaults, as the game writes them.
+# The controls as the game writes them, fire on FIRE_KEY (SPACE at first).
+controls_lines() {
+  printf 'key left LEFT\nkey right RIGHT\nkey jump UP\nkey crouch DOWN\nkey fire %s\nkey punch RALT\n' "$1"
+  printf 'pad left PAD_LEFT\npad right PAD_RIGHT\npad jump PAD_A\npad crouch PAD_DOWN\npad fire PAD_X\npad punch PAD_B\n'
+}
+# file_says INVINCIBLE MUSIC WHEN [FIRE_KEY]: settings.txt holds exactly those choices and the
+# others' defaults, as the game writes them.
 file_says() {
-  printf '# quorax settings 1\nspeed 100\ninvincible %s\nmusic %s\nsound 10\nfullscreen on\n' "$1" "$2" >"$work/expected"
+  { printf '# quorax settings 1\nspeed 100\ninvincible %s\nmusic %s\nsound 10\nfullscreen on\n' "$1" "$2"
+    controls_lines "${4:-SPACE}"; } >"$work/expected"
   cmp -s "$work/expected" "$file" ||
-    fail "$3: settings.txt should say invincible $1, music $2 and the rest at the defaults; it holds: $(cat -A "$file" 2>&1)"
+    fail "$3: settings.txt should say invincible $1, music $2, fire on ${4:-SPACE} and the rest at the defaults; it holds: $(cat -A "$file" 2>&1)"
 }
 # nothing_but_the_file WHEN: no settings.txt.part or other file left in the player's folder.
 nothing_but_the_file() {
@@ -181,6 +187,52 @@ nothing_but_the_file "game 3"
 own_folder_untouched
 grep -F "$file" "$work/stderr-3" && fail "game 3 complained about the settings file it wrote itself"
 echo "game 3: the choices read back and shown, invincible turned off again"
+
+# 4. CONTROLS (Down to it, Enter), FIRE (Down to it, Enter), then the left Ctrl key: fire is on
+# Ctrl, in the file at once.
+start 4
+open_menu 4
+for i in 1 2 3 4 5 6; do key Down down4-$i; done
+key Return controls4
+for i in 1 2 3 4; do key Down fire4-$i; done
+# Enter, then Ctrl at once: the screen counts the seconds left, so it is never still for long.
+hold Return "Enter to wait for fire's key" changed_since "$shown" waiting4 || fail "Enter on FIRE did not wait for a key"
+shown=waiting4
+hold Control_L "Ctrl to be fire's key" changed_since "$shown" bound4-pressed || fail "Ctrl did not become fire's key"
+wait_until "the controls to settle" still bound4 || fail "the controls kept changing after Ctrl"
+shown=bound4
+file_says off 7 "after Ctrl for FIRE" LCTRL
+key p back4
+resume 4
+quit
+file_says off 7 "after the game that gave fire to Ctrl" LCTRL
+echo "game 4: fire given to the left Ctrl key in CONTROLS, written at once"
+
+# 5. The next game: the title's table names Ctrl for fire (the panel differs from the first
+# game's), and in play Ctrl fires while Space does nothing, as the run it records shows: it keeps
+# what the frames read, SPACE, on the frames Ctrl was held.
+title_panel=396x240+224+166
+start_recorded() {
+  start_game "$game" --record "$work/game5.run" 2>"$work/stderr-5" || fail "game 5 did not start"
+  xdotool windowactivate "$(xdotool search --onlyvisible --name '^QUORAX$' | head -n 1)" 2>/dev/null
+  wait_until "the title on screen" shows_picture title5 || fail "game 5: the title screen stayed black"
+}
+start_recorded
+{ crop title1 $title_panel panel && crop title5 $title_panel panel; } || fail "cannot crop the titles"
+n=$(differ title1-panel title5-panel)
+[ "$n" != 0 ] || fail "the title's table of controls is the same with fire on Ctrl"
+echo "game 5: the title's table differs from the first game's in $n pixels"
+hold F1 "F1 to start play" changed_from title5 play5 || fail "game 5: F1 did not start play"
+wait_until "play to settle" still play5-settled || true
+xdotool keydown space; sleep 0.4; xdotool keyup space
+shot space5
+xdotool keydown Control_L; sleep 0.15; shot fire5; sleep 0.25; xdotool keyup Control_L
+quit
+grep -q ' SPACE$' "$work/game5.run" || fail "game 5: no frame read fire, though Ctrl was held: $(tail -n 5 "$work/game5.run")"
+[ "$(grep -c ' SPACE$' "$work/game5.run")" = 1 ] ||
+  fail "game 5: fire was read on more than the one stretch Ctrl was held: $(grep -n SPACE "$work/game5.run")"
+grep -q 'LCTRL' "$work/game5.run" && fail "game 5: the run names the key, not what the game read"
+echo "game 5: Space did nothing, Ctrl fired: $(grep ' SPACE$' "$work/game5.run")"
 keep_shots
 
 # 4. Without a window: damaged files. plain_start CONTENT_FILE WHAT: the game with that settings
@@ -212,15 +264,22 @@ stderr_is() {
     fail "$2: stderr should be \"$1\", it was: $(head -c 2000 "$work/plain-err" | cat -A)"
 }
 complaint() { echo "quorax: $plain_file: $1 left at the default (not a setting this game has)"; }
-# A line the game takes: blank, a comment, or a choice it has with a value it has.
+# A line the game takes: blank, a comment, or a choice it has with a value it has. A key cut short
+# may still be a key: LEFT cut to L.
 good_line() {
-  [[ -z $1 || $1 == '#'* ]] || [[ $1 =~ ^(speed\ (100|67|50)|(invincible|fullscreen)\ (on|off)|(music|sound)\ ([0-9]|10))$ ]]
+  [[ -z $1 || $1 == '#'* ]] || [[ $1 =~ ^(speed\ (100|67|50)|(invincible|fullscreen)\ (on|off)|(music|sound)\ ([0-9]|10))$ ]] ||
+    [[ $1 =~ ^key\ (left|right|jump|crouch|fire|punch)\ (LEFT|RIGHT|UP|DOWN|SPACE|RALT|LCTRL|L|R|U|D|S)$ ]] ||
+    [[ $1 =~ ^pad\ (left|right|jump|crouch|fire|punch)\ PAD_(LEFT|RIGHT|A|DOWN|X|B)$ ]]
 }
 
 whole=$work/written.txt
 cp "$file" "$whole"
 size=$(wc -c <"$whole")
-for ((n = 0; n <= size; n++)); do
+# Cut after every byte of the first choices; in the controls, which the same reader reads, at the
+# end of each line and a letter before it.
+cuts=$(head -n 6 "$whole" | wc -c)
+cuts=$(seq 0 "$cuts"; awk -v at="$cuts" 'NR > 6 { at += length($0) + 1; print at - 2; print at }' "$whole")
+for n in $cuts; do
   head -c "$n" "$whole" >"$work/cut"
   text=$(cat "$work/cut"; echo .)
   text=${text%.}
@@ -232,7 +291,7 @@ for ((n = 0; n <= size; n++)); do
   stderr_is "$expected" "the file cut after $n of $size bytes"
   [ -z "$expected" ] || complained=$((${complained:-0} + 1))
 done
-echo "the file cut after each of its $size bytes: every game started and ended with exit code 0;" \
+echo "the file cut after $(wc -w <<<"$cuts") of its $size bytes: every game started and ended with exit code 0;" \
   "${complained:-0} named the one line cut short, the others nothing"
 
 # One line on stderr names the file and every line the game could not use, junk and all.
