@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/menu_presses.h"
 #include "app/prompts.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
@@ -33,9 +34,8 @@ constexpr uint32_t WaitLimit = 5000;  // ms: a player who changed their mind nee
 constexpr const char* ActionTitles[PlayActionCount] = {"WALK LEFT", "WALK RIGHT", "JUMP", "CROUCH", "FIRE", "PUNCH"};
 
 bool open = false;
-bool noted = false;
+MenuPresses presses;
 int focus = 0;
-uint8_t held[256];      // the menu's keys at the last pass
 uint8_t physical[256];  // the keyboard's own keys at the last pass, while one waits
 int waiting = -1;       // the action waiting for its key or button
 uint32_t waitStart = 0;
@@ -121,7 +121,7 @@ void DrawAction(int action, const MenuRect& row, SDL_Surface* surface)
 void OpenControlsMenu()
 {
     open = true;
-    noted = false;
+    presses.Forget();
     focus = 0;
     refusal.clear();
     StopWaiting();
@@ -150,12 +150,8 @@ bool ControlsMenuStepsBack()
 
 MenuAsks ControlsMenuStep(const uint8_t keys[256])
 {
-    if (!noted) {
-        std::memcpy(held, keys, sizeof held);
-        noted = true;
-        return MenuAsks::Nothing;
-    }
-    auto pressed = [&](int code) { return keys[code] && !held[code]; };
+    if (!presses.Look(keys)) return MenuAsks::Nothing;
+    auto pressed = [&](int code) { return presses.Pressed(code); };
     MenuAsks asks = MenuAsks::Nothing;
     if (waiting >= 0) {
         if (Wait()) asks = MenuAsks::Redraw;
@@ -176,7 +172,6 @@ MenuAsks ControlsMenuStep(const uint8_t keys[256])
             if (focus == RowBack) asks = MenuAsks::Back;
         }
     }
-    std::memcpy(held, keys, sizeof held);
     return asks;
 }
 

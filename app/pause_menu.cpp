@@ -1,10 +1,10 @@
 #include "app/pause_menu.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "app/controls_menu.h"
+#include "app/menu_presses.h"
 #include "app/prompts.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
@@ -51,9 +51,8 @@ constexpr const char* Names[PauseMenuItems] = {"RESUME",       "GAME SPEED",  "I
 constexpr int Speeds[] = {50, 67, 100};  // slowest first: Left slows, Right speeds up
 
 bool menuOpen = false;
-bool noted = false;  // the keys held since it opened are noted
+MenuPresses presses;
 int focus = ItemResume;
-uint8_t held[256];  // the keys held at the last pass: only a key not among them is a press
 
 bool HasValue(int item) { return item >= ItemSpeed && item <= ItemFullScreen; }
 
@@ -154,7 +153,7 @@ std::string ValueText(int item)
 void OpenPauseMenu()
 {
     menuOpen = true;
-    noted = false;
+    presses.Forget();
     TakePictureTaps(true);
     Focus(ItemResume);
 }
@@ -175,7 +174,7 @@ bool PauseMenuStepsBack()
     if (!ControlsMenuOpen()) return false;
     if (!ControlsMenuStepsBack()) {
         CloseControlsMenu();
-        noted = false;  // the key that went back is no press here
+        presses.Forget();  // the key that went back is no press here
     }
     return true;
 }
@@ -186,15 +185,11 @@ MenuAsks PauseMenuStep(const uint8_t keys[256])
         const MenuAsks asks = ControlsMenuStep(keys);
         if (asks != MenuAsks::Back) return asks;
         CloseControlsMenu();
-        noted = false;
+        presses.Forget();
         return MenuAsks::Redraw;
     }
-    if (!noted) {
-        std::memcpy(held, keys, sizeof held);
-        noted = true;
-        return MenuAsks::Nothing;
-    }
-    auto pressed = [&](int code) { return keys[code] && !held[code]; };
+    if (!presses.Look(keys)) return MenuAsks::Nothing;
+    auto pressed = [&](int code) { return presses.Pressed(code); };
     MenuAsks asks = MenuAsks::Nothing;
     const int was = focus;
     if (pressed(DIK_UP)) Focus(focus - 1);
@@ -206,7 +201,6 @@ MenuAsks PauseMenuStep(const uint8_t keys[256])
         const MenuAsks taken = Act(focus, 0);
         if (taken != MenuAsks::Nothing) asks = taken;
     }
-    std::memcpy(held, keys, sizeof held);
     int x = 0, y = 0;
     if (asks == MenuAsks::Nothing && PictureTapped(&x, &y)) asks = Tap(x, y);
     return asks;

@@ -24,6 +24,8 @@ mkdir -p "$work/corpus/run"
 cp tests/replays/*.run tests/app/pads/*.script "$work/corpus/run/"
 mkdir -p "$work/corpus/settings"
 printf '# quorax settings 1\nspeed 67\ninvincible on\nmusic 3\nsound 7\nfullscreen off\n' >"$work/corpus/settings/chosen.txt"
+printf 'key fire LCTRL\nkey jump SPACE\nkey left A\npad fire PAD_Y\npad punch PAD_LEFTSHOULDER\n' >"$work/corpus/settings/keys.txt"
+printf '1 F1\nset key fire LCTRL\nset pad jump PAD_RIGHTSTICK\n20 LCTRL KP_0 RIGHT\n' >"$work/corpus/run/keys.script"
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
