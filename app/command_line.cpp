@@ -44,6 +44,9 @@ constexpr const char* HelpText =
     "Touch screen: a d-pad and buttons beside the picture appear at the first touch (with\n"
     "--touch, from the start) and hide when a key or a pad is used.\n"
     "\n"
+    "The title left alone for a minute plays a demo of one land; any key, button or touch\n"
+    "brings the title back (Escape still quits). --no-demo keeps the title still.\n"
+    "\n"
     "Runs: --record RUN keeps the game's keys in the file RUN when the game ends (Escape, the\n"
     "window closed), with its game time and check values; --watch RUN plays one back in the\n"
     "window (Tab or a pad's right shoulder held: four times as fast; P pauses; Escape quits)\n"
@@ -54,9 +57,9 @@ constexpr const char* HelpText =
 
 }  // namespace
 
-bool AsksForTouchControls(int argc, const char* const* argv) {
+bool HasOption(int argc, const char* const* argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--touch") == 0) return true;
+        if (std::strcmp(argv[i], option) == 0) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/demo.h"
 #include "app/launch.h"
 #include "app/loop_driver.h"
 #include "app/main_loop.h"
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     // Only the game itself listens to pads (the simulator replays scripts, untouched by a pad
     // on the desk); without them the keyboard still plays.
     if (InitGamepads()) LoadPadMappings(ProgramFolder());
-    if (AsksForTouchControls(argc, argv)) ShowTouchControls();
+    if (HasOption(argc, argv, "--touch")) ShowTouchControls();
+    UseDemos(!HasOption(argc, argv, "--no-demo"));
     if (!StartUp()) {
         ReportFailure(std::string("quorax: start-up failed: ") + StartUpError() + " (files read from " + DataFolderInUse() + ")");
         KeepRun();

@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/demo.h"
 #include "app/game_record.h"
 #include "app/pause.h"
 #include "app/run_recorder.h"
@@ -42,8 +43,13 @@ void MainWindowProc(const WindowMessage& msg) {
         break;
     case WM_PAINT: RepaintPause(); break;  // otherwise the next frame draws everything anyway
     case WM_KILLFOCUS:
+        NoteWindowAway(true);
+        PauseForWindow();
+        break;
+    case WM_SETFOCUS: NoteWindowAway(false); break;
     case WM_PADGONE: PauseForWindow(); break;
     case WM_SIZE:
+        NoteWindowAway(msg.wParam == SIZE_MINIMIZED);
         if (msg.wParam == SIZE_MINIMIZED) PauseForWindow();
         break;
     case WM_AUDIOGONE: ReopenSound(); break;
@@ -84,7 +90,8 @@ void MusicKeyStep() {
     MusicKeyHeld = down;
 }
 
-// One frame function, on these keys: what it read is what a recording keeps.
+// One frame function, on these keys: what it read is what a recording keeps. A demo's frames
+// are no game's and no run's.
 void RunFrameOn(const uint8_t keys[256])
 {
     UseKeySnapshot(keys);
@@ -92,6 +99,7 @@ void RunFrameOn(const uint8_t keys[256])
     const int before = GameState;
     if (!RunFrameFunction(GameState)) return;
     FrameShown = true;
+    if (DemoPlaying()) return;
     ++framesRun;
     NoteGameFrame(before, GameState);
     RecordFrame(keys);
@@ -131,6 +139,7 @@ bool MainLoopPass(int* exitCode) {
         SetTouchSet(TouchSetFor(GameState), ChoicesFor(GameState));
         // Pause and the music answer the player, whose keys these are, as does a watched run.
         ReadLiveKeys(LiveKeys);
+        DemoStep(LiveKeys);
         UseKeySnapshot(LiveKeys);
         if (!PauseStep(LiveKeys)) {
             if (Watching())

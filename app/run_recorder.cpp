@@ -12,6 +12,7 @@
 namespace {
 
 bool recording = false;
+bool held = false;  // what plays now is no part of the run (the title's demo)
 bool ended = false;  // a frame held Escape: nothing after it belongs to the run
 std::string path;
 Run run;
@@ -60,9 +61,11 @@ void StartRecording(const std::string& file)
 
 bool Recording() { return recording; }
 
+void HoldRecording(bool hold) { held = hold; }
+
 void RecordFrame(const uint8_t keys[256])
 {
-    if (!recording || ended) return;
+    if (!recording || ended || held) return;
     RunStep step;
     step.count = 1;
     for (int code = 0; code < 256; ++code) {
@@ -81,7 +84,7 @@ void RecordFrame(const uint8_t keys[256])
 
 void RecordBackToTitle()
 {
-    if (!recording || ended) return;
+    if (!recording || ended || held) return;
     RunStep step;
     step.kind = RunStep::Title;
     AddStep(step);
@@ -89,7 +92,7 @@ void RecordBackToTitle()
 
 void RecordChoice(const std::string& name, const std::string& value)
 {
-    if (!recording || ended) return;
+    if (!recording || ended || held) return;
     RunStep step;
     step.kind = RunStep::Set;
     step.name = name;

@@ -11,6 +11,9 @@
 // Records from the next frame on; WriteRecording puts the run in `file`.
 void StartRecording(const std::string& file);
 bool Recording();
+// While held, nothing is kept: frames, choices and the title's return belong to something
+// that plays the game for its own ends (the title's demo), after which the game is as before.
+void HoldRecording(bool hold);
 // The frame that has just run read these keys (256 bytes indexed by key code).
 void RecordFrame(const uint8_t keys[256]);
 // The title came back with no key (a watched run ended, or the player chose it in the menu).

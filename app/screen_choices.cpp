@@ -55,6 +55,8 @@ void NoteLandStarted(int segment)
     if (segment >= 1 && segment <= 4) lastLand = segment;
 }
 
+int LastLandStarted() { return lastLand; }
+
 int TitleChoice() { return GameState == GameStateTitle ? PadChoiceFocus() : FirstFocus(GameStateTitle); }
 
 const char* TitleChoiceName(int choice)

@@ -19,6 +19,8 @@ int FirstFocus(int state);
 
 // Play began in this land (1 to 4): the title's focus starts there from now on.
 void NoteLandStarted(int segment);
+// The land play last began in (1 before any).
+int LastLandStarted();
 // The title's choice in focus: on the title, where the pad moved it; elsewhere the one the title
 // will start on.
 int TitleChoice();

@@ -2,10 +2,13 @@
 // ScratchBitmap into the objects that the screens and the game draw.
 #include "app/startup.h"
 
+#include "app/demo.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
 
+#include "app/demo.h"
 #include "display/bitmap_file.h"
 #include "display/display.h"
 #include "game/assets.h"
@@ -240,6 +243,7 @@ int StartUp()
     const RECT top{0, 0, TheDisplay.screenWidth, TheDisplay.screenHeight - 32};
     TheDisplay.backClipper = AttachClipper(TheDisplay.backSurface, 1, &top);
     ShowCursor(false);
+    NoteFreshStart();
     return 1;
 }
 

@@ -21,9 +21,14 @@ std::size_t step = 0;  // the run's step now playing
 int left = 0;          // its frames still to play
 bool fast = false;
 bool begun = false;    // its first frame has been asked for
+bool demo = false;
 
 void DrawReplayLine(SDL_Surface* picture)
 {
+    if (demo) {
+        DrawOutlinedText("DEMO", 8, 24, ReplayColour, ReplayTextSize, picture);
+        return;
+    }
     std::string text = fast ? "REPLAY x4" : "REPLAY";
     if (GameState == GameStatePlay) text += "  " + GameTimeText(LastGame().playFrames);
     DrawOutlinedText(text.c_str(), 8, 24, ReplayColour, ReplayTextSize, picture);
@@ -33,14 +38,15 @@ void EndWatching()
 {
     watching = false;
     fast = false;
-    ApplySettings(PlayerSettings);  // the player's own choices again
     SetPictureOverlay(nullptr);
+    if (demo) return;
+    ApplySettings(PlayerSettings);  // the player's own choices again
     BackToTitle();
 }
 
 }  // namespace
 
-bool StartWatching(const std::string& file, std::string* error)
+bool StartWatching(const std::string& file, std::string* error, bool asDemo)
 {
     if (!ReadRunFile(file, &run, error)) return false;
     for (const RunStep& each : run.steps) {
@@ -62,6 +68,7 @@ bool StartWatching(const std::string& file, std::string* error)
         }
     }
     watching = true;
+    demo = asDemo;
     begun = false;
     step = 0;
     left = run.steps.empty() ? 0 : run.steps[0].count;
@@ -70,6 +77,11 @@ bool StartWatching(const std::string& file, std::string* error)
 }
 
 bool Watching() { return watching; }
+
+void StopWatching()
+{
+    if (watching) EndWatching();
+}
 
 int WatchedFramesThisPass()
 {

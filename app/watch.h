@@ -11,8 +11,11 @@
 
 // Reads the run to watch from the first frame on. false with *error (the file and the line)
 // when it cannot be read or holds what only quorax-sim plays (a pad plugged in, a choice).
-bool StartWatching(const std::string& file, std::string* error);
+// A demo is marked "DEMO", and its end leaves the game where it is: the demo puts it back.
+bool StartWatching(const std::string& file, std::string* error, bool demo = false);
 bool Watching();
+// Ends the watching at once (a demo the player ended).
+void StopWatching();
 // How many frames this pass runs, by the watcher's keys as they are now.
 int WatchedFramesThisPass();
 // The keys of the run's next frame into keys (256 bytes). false when the run is over, or its next

@@ -5,40 +5,28 @@
 #include "game/world.h"
 
 bool Invincible = false;
-
-namespace {
-
-struct Footing {
-    bool known = false;
-    int worldPosition = 0;
-    int viewOffsetY = 0;
-    float heroY = 0;
-};
-
-Footing footing;
-
-}  // namespace
+Footing LastFooting;
 
 void NoteFooting()
 {
     // Midway through settling after a step down the hero's height is on its way: not a place to
     // put him back to.
     if (StepDownActive) return;
-    footing = Footing{true, WorldPosition, ViewOffsetY, HeroObject.posY};
+    LastFooting = Footing{true, WorldPosition, ViewOffsetY, HeroObject.posY};
 }
 
-void ForgetFooting() { footing = Footing{}; }
+void ForgetFooting() { LastFooting = Footing{}; }
 
 void PutHeroBack()
 {
-    if (!footing.known) return;
-    const int dx = footing.worldPosition - WorldPosition;
-    const int dy = footing.viewOffsetY - ViewOffsetY;
-    WorldPosition = footing.worldPosition;
+    if (!LastFooting.known) return;
+    const int dx = LastFooting.worldPosition - WorldPosition;
+    const int dy = LastFooting.viewOffsetY - ViewOffsetY;
+    WorldPosition = LastFooting.worldPosition;
     ShiftWorldObjectsX(dx);
-    ViewOffsetY = footing.viewOffsetY;
+    ViewOffsetY = LastFooting.viewOffsetY;
     if (dy != 0) ShiftWorldObjectsY(dy);
-    HeroObject.posY = footing.heroY;
+    HeroObject.posY = LastFooting.heroY;
     StepDownActive = false;
     StepDownFrames = 0;
 }

@@ -4,6 +4,15 @@
 
 extern bool Invincible;
 
+// Where the hero last stood firm: what a fall puts him back to.
+struct Footing {
+    bool known = false;
+    int worldPosition = 0;
+    int viewOffsetY = 0;
+    float heroY = 0;
+};
+extern Footing LastFooting;
+
 // The hero stands on the ground at rest this frame: where a fall would put him back.
 void NoteFooting();
 // A death or a new game: no footing is known until he stands again.

@@ -24,6 +24,8 @@ constexpr int SheetWidth = 4 * (TileSize + 1) + 1;
 constexpr int SheetHeight = 3 * (TileSize + 1) + 1;
 
 char ErrorText[224] = "";
+int sheetRead = 1;  // the segment of the sheet in ScratchBitmap
+int shown = 1;      // the segment the tile set was cut for
 
 }  // namespace
 
@@ -42,12 +44,14 @@ int CreateTileSetObject()
     for (int frame = 0; frame < 10; ++frame) {
         LoadBlitterFrame(&TileSetObject, &ScratchBitmap, frame, TileCells[frame][0], TileCells[frame][1], 0);
     }
+    shown = sheetRead;
     return 1;
 }
 
 int ReadTileSheet(int segment)
 {
     const char* file = TileSheetName(segment);
+    sheetRead = segment;
     if (!LoadBitmapFile(&ScratchBitmap, file)) {
         std::snprintf(ErrorText, sizeof ErrorText, "%s: %s", file, BitmapFileError());
         return 0;
@@ -76,3 +80,5 @@ int LoadTileSet(int segment)
     PlayLandMusic(segment);
     return made;
 }
+
+int TileSetShown() { return shown; }

@@ -18,3 +18,6 @@ const char* TileSetError();
 // sheet; the land's backdrop and theme come with it. 0 when the sheet cannot be read or the object
 // cannot be made (TileSetError says which); TileSetObject is then as it was when the sheet was the fault.
 int LoadTileSet(int segment);
+
+// The segment whose sheet the tile set was last cut from.
+int TileSetShown();

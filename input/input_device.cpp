@@ -10,6 +10,12 @@ namespace {
 
 InputDevice inHand = InputDevice::Keyboard;
 InputDevice lastPad = InputDevice::Pad;
+unsigned presses[3];  // keyboard, pads, touch
+
+int PressKind(InputDevice device)
+{
+    return device == InputDevice::Keyboard ? 0 : device == InputDevice::Touch ? 2 : 1;
+}
 bool pressed = false;  // some device has been used: a pad plugged in later does not take over
 
 bool Names(const std::string& lowered, std::initializer_list<const char*> words)
@@ -26,7 +32,10 @@ void UseDevice(InputDevice device)
     inHand = device;
     pressed = true;
     if (IsPad(device)) lastPad = device;
+    ++presses[PressKind(device)];
 }
+
+unsigned PressesBegun(InputDevice device) { return presses[PressKind(device)]; }
 
 void DevicePresent(InputDevice kind)
 {

@@ -16,6 +16,8 @@ enum class InputDevice {
 InputDevice DeviceInHand();
 // A press began on that device.
 void UseDevice(InputDevice device);
+// How many presses have begun on devices of that kind (a pad of any maker counts as Pad).
+unsigned PressesBegun(InputDevice device);
 // A pad arrived, or the touch controls were shown from the start: it becomes the device in hand
 // while nothing has been pressed yet.
 void DevicePresent(InputDevice kind);

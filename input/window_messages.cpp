@@ -34,6 +34,9 @@ void PostWindowEvent(const SDL_WindowEvent& window) {
         ReleaseTouchKeys();
         PostWindowMessage(WM_KILLFOCUS);
         break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: PostWindowMessage(WM_SETFOCUS); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: PostWindowMessage(WM_SIZE, SIZE_RESTORED); break;
     // Hidden: a browser's tab behind another, or a window on another desktop.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

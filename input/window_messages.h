@@ -7,7 +7,8 @@
 
 constexpr int WM_NULL = 0x0000;
 constexpr int WM_DESTROY = 0x0002;
-constexpr int WM_SIZE = 0x0005;       // wParam SIZE_MINIMIZED: the window was minimised
+constexpr int WM_SIZE = 0x0005;       // wParam SIZE_MINIMIZED: minimised or hidden; SIZE_RESTORED: back
+constexpr int WM_SETFOCUS = 0x0007;   // the window has the input focus again
 constexpr int WM_KILLFOCUS = 0x0008;  // the window lost the input focus
 constexpr int WM_PAINT = 0x000F;
 constexpr int WM_CLOSE = 0x0010;
@@ -16,6 +17,7 @@ constexpr int WM_TOGGLEFULLSCREEN = 0x0401;  // F11 or Alt+Enter
 constexpr int WM_PADGONE = 0x0402;           // a pad in use was pulled out
 constexpr int WM_AUDIOGONE = 0x0403;  // the sound device was lost
 
+constexpr int SIZE_RESTORED = 0;
 constexpr int SIZE_MINIMIZED = 1;
 
 struct WindowMessage {

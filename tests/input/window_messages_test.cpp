@@ -67,9 +67,10 @@ TEST(WindowMessages, SdlEventsBecomeWindowMessages) {
         messages.push_back(msg.message);
         wParams.push_back(msg.wParam);
     }
-    EXPECT_EQ(messages,
-              (std::vector<int>{WM_TOGGLEFULLSCREEN, WM_TOGGLEFULLSCREEN, WM_CLOSE, WM_KILLFOCUS, WM_SIZE, WM_SIZE}));
-    EXPECT_EQ(wParams[4], SIZE_MINIMIZED);
-    EXPECT_EQ(wParams[5], SIZE_MINIMIZED);
+    // The focus and the window coming back are told too: the title's demo waits for them.
+    EXPECT_EQ(messages, (std::vector<int>{WM_TOGGLEFULLSCREEN, WM_TOGGLEFULLSCREEN, WM_CLOSE, WM_SETFOCUS, WM_KILLFOCUS,
+                                          WM_SIZE, WM_SIZE, WM_SIZE, WM_SIZE}));
+    EXPECT_EQ(std::vector<int>(wParams.begin() + 5, wParams.end()),
+              (std::vector<int>{SIZE_RESTORED, SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MINIMIZED}));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -3,10 +3,16 @@
 #   pauses      pauses put between its lines, keys pressed while paused included: a paused game
 #               runs no frame, and were the pause keys ignored the hero would move
 #   half-speed  the whole run at half the game's pace: the speed paces frames and changes no rule
+#   demo        first the title left alone till a demo plays (quorax-sim --demo), and a key that
+#               ends it: the demo leaves the game as it found it, and the run wins as ever
 file(STRINGS ${SCRIPT} lines)
 set(changed "")
+set(options)
 if(CHANGE STREQUAL "half-speed")
   set(changed "set speed 50\n")
+elseif(CHANGE STREQUAL "demo")
+  set(changed "2300\n3 RIGHT\n5\n")
+  set(options --demo)
 endif()
 set(number 0)
 foreach(line IN LISTS lines)
@@ -24,7 +30,7 @@ endforeach()
 file(WRITE ${OUT} "${changed}")
 
 execute_process(COMMAND ${SIM} ${SCRIPT} OUTPUT_VARIABLE plain RESULT_VARIABLE result1)
-execute_process(COMMAND ${SIM} ${OUT} OUTPUT_VARIABLE other RESULT_VARIABLE result2)
+execute_process(COMMAND ${SIM} ${options} ${OUT} OUTPUT_VARIABLE other RESULT_VARIABLE result2)
 if(NOT result1 EQUAL 0 OR NOT result2 EQUAL 0)
   message(FATAL_ERROR "quorax-sim failed")
 endif()

@@ -72,10 +72,12 @@ start_window_manager() {
 # start_game GAME [ARG ...]: the game started with those arguments (its process id in $pid), once
 # its start-up is over and its window is on screen. The X11 and D-Bus libraries that SDL loads keep
 # a few allocations to the end of the process: not the game's leaks, so leak detection is off.
-# The player's folder is the test's own ($work/player), never the tester's settings.
+# The player's folder is the test's own ($work/player), never the tester's settings. The title
+# plays no demo however long a slow machine keeps it waiting, unless QUORAX_TEST_DEMO is set.
 start_game() {
   local game=$1
   shift
+  [ -n "${QUORAX_TEST_DEMO:-}" ] || set -- "$@" --no-demo
   # Emptied here: the new process truncates it only once it runs, and a game before it said ready.
   : >"$work/stdout"
   XDG_DATA_HOME="$work/player" \

@@ -1,11 +1,12 @@
 // quorax-sim: runs the game headless from a key script or a run and prints its state at the end.
-//   quorax-sim [--trace] [--screenshot FILE.bmp] [--record RUN] [SCRIPT]   (the script from stdin without SCRIPT)
+//   quorax-sim [--trace] [--demo] [--screenshot FILE.bmp] [--record RUN] [SCRIPT]   (the script from stdin without SCRIPT)
 //   quorax-sim --verify RUN    replays a run and says whether it gives what its header says
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/demo.h"
 #include "app/run_file.h"
 #include "app/run_recorder.h"
 #include "tools/sim/run_player.h"
@@ -15,7 +16,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quorax-sim [--trace] [--screenshot FILE.bmp] [--record RUN] [SCRIPT]\n"
+    std::cerr << "usage: quorax-sim [--trace] [--demo] [--screenshot FILE.bmp] [--record RUN] [SCRIPT]\n"
                  "       quorax-sim --verify RUN\n";
     return 2;
 }
@@ -31,13 +32,15 @@ int Refuse(const std::string& what)
 
 int main(int argc, char** argv)
 {
-    bool trace = false, verify = false;
+    bool trace = false, verify = false, demo = false;
     std::string screenshot, record, scriptFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--trace") == 0) {
             trace = true;
         } else if (std::strcmp(argv[i], "--verify") == 0) {
             verify = true;
+        } else if (std::strcmp(argv[i], "--demo") == 0) {
+            demo = true;  // the title left alone plays its demo, as the game's does
         } else if ((std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--record") == 0) && i + 1 < argc) {
             // Start-up may move into the asset folder: keep the path where it was meant.
             (argv[i][2] == 's' ? screenshot : record) = std::filesystem::absolute(argv[i + 1]).string();
@@ -48,7 +51,7 @@ int main(int argc, char** argv)
             scriptFile = argv[i];
         }
     }
-    if (verify && (scriptFile.empty() || trace || !screenshot.empty() || !record.empty())) return Usage();
+    if (verify && (scriptFile.empty() || trace || demo || !screenshot.empty() || !record.empty())) return Usage();
 
     Run run;
     std::string error;
@@ -70,6 +73,7 @@ int main(int argc, char** argv)
         return verdict.exitCode;
     }
     if (!record.empty()) StartRecording(record);
+    UseDemos(demo);
     int pass = 0;
     const Played played = PlayRun(run, [&] { if (trace) TraceLine(std::cout, ++pass); }, &error);
     if (played == Played::Refused) return Refuse(scriptFile + ": " + error);
