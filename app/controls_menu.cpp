@@ -33,7 +33,7 @@ constexpr uint32_t WaitLimit = 5000;  // ms: a player who changed their mind nee
 
 constexpr const char* ActionTitles[PlayActionCount] = {"WALK LEFT", "WALK RIGHT", "JUMP", "CROUCH", "FIRE", "PUNCH"};
 
-bool open = false;
+bool menuOpen = false;
 MenuPresses presses;
 int focus = 0;
 uint8_t physical[256];  // the keyboard's own keys at the last pass, while one waits
@@ -120,7 +120,7 @@ void DrawAction(int action, const MenuRect& row, SDL_Surface* surface)
 
 void OpenControlsMenu()
 {
-    open = true;
+    menuOpen = true;
     presses.Forget();
     focus = 0;
     refusal.clear();
@@ -129,11 +129,11 @@ void OpenControlsMenu()
 
 void CloseControlsMenu()
 {
-    open = false;
+    menuOpen = false;
     StopWaiting();
 }
 
-bool ControlsMenuOpen() { return open; }
+bool ControlsMenuOpen() { return menuOpen; }
 
 int ControlsMenuFocus() { return focus; }
 
