@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blitter/blitter_object.h"
 #include "game/assets.h"
 #include "game/assist.h"
 #include "game/backdrop.h"
@@ -21,8 +22,9 @@ struct Part {
     std::size_t size;
 };
 
-// Plain values only: their bytes are all there is to them. The blitter objects' frame pointers
-// are the pictures made at start-up, the same before and after.
+// Plain values only: their bytes are all there is to them. The blitter objects' frames and
+// animation lists are those made at start-up, the same before and after, but for the hero's
+// walking slots (below).
 template <typename T>
 Part Of(const char* name, T& value)
 {
@@ -84,12 +86,24 @@ const std::vector<Part>& Parts()
     return parts;
 }
 
+// The hero's two walking slots: a punch loads its pose into them anew, freeing the lists that were
+// there, so a snapshot keeps their frames, never their addresses.
+constexpr int HeroWalks[2] = {AnimWalkRight, AnimWalkLeft};
+
+std::vector<int> FramesOf(const int* list)
+{
+    std::vector<int> frames;
+    for (int i = 0; list && list[i] >= 0 && i < 64; ++i) frames.push_back(list[i]);
+    return frames;
+}
+
 }  // namespace
 
 GameSnapshot TakeGameSnapshot()
 {
     GameSnapshot snapshot;
     snapshot.tileSet = TileSetShown();
+    for (int i = 0; i < 2; ++i) snapshot.heroWalks[i] = FramesOf(HeroObject.animLists[HeroWalks[i]]);
     for (const Part& part : Parts()) {
         const auto* bytes = static_cast<const unsigned char*>(part.at);
         snapshot.bytes.insert(snapshot.bytes.end(), bytes, bytes + part.size);
@@ -104,10 +118,18 @@ void PutGameSnapshot(const GameSnapshot& snapshot)
     if (snapshot.bytes.size() != size) return;  // not one TakeGameSnapshot gave
     // The sheet first: loading it chooses a backdrop, which the values then put back.
     if (snapshot.tileSet != TileSetShown()) LoadTileSet(snapshot.tileSet);
+    int* lists[MaxBlitterAnims];
+    std::memcpy(lists, HeroObject.animLists, sizeof lists);
     std::size_t at = 0;
     for (const Part& part : Parts()) {
         std::memcpy(part.at, snapshot.bytes.data() + at, part.size);
         at += part.size;
+    }
+    std::memcpy(HeroObject.animLists, lists, sizeof lists);
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<int>& frames = snapshot.heroWalks[i];
+        if (FramesOf(HeroObject.animLists[HeroWalks[i]]) != frames)
+            LoadBlitterAnimation(&HeroObject, HeroWalks[i], static_cast<int>(frames.size()), frames.data());
     }
 }
 

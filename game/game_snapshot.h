@@ -8,6 +8,7 @@
 struct GameSnapshot {
     std::vector<unsigned char> bytes;
     int tileSet = 0;  // the segment whose tile set was on show
+    std::vector<int> heroWalks[2];  // the frames of the hero's walking slots, which a punch replaces
 };
 
 GameSnapshot TakeGameSnapshot();

@@ -25,7 +25,7 @@ const std::set<std::string> NotState = {
     "BackdropObjects", "DeathPicture", "StoryPicture", "TitlePicture", "WinPicture", "ScratchBitmap",
     "TileSetObject",   "FireSound",    "HitSound",     "PunchSound",   "VoiceSound", "LevelMap",
     "ErrorText",       "StatusText",   "BackdropFiles", "Bosses",      "GroupsWithObjects",
-    "GroupsWithShots", "TileSheets",
+    "GroupsWithShots", "TileSheets",   "LevelBlocks",
     // Which sheet the tile set was cut from: a snapshot keeps it as the set to show again.
     "sheetRead",       "shown",
 };
@@ -44,7 +44,10 @@ TEST(GameSnapshot, HoldsEveryWritableGlobalOfTheGameButItsPicturesSoundsAndTable
         std::string address, type, name;
         if (!(fields >> address >> type) || type.size() != 1 || std::string("BbDd").find(type) == std::string::npos) continue;
         std::getline(fields >> std::ws, name);
-        if (name.rfind("guard variable", 0) == 0 || name.find("Parts()::parts") != std::string::npos) continue;
+        // The compiler's and the sanitizers' own (a guard, "__odr_asan.X") are none of the game's.
+        if (name.rfind("guard variable", 0) == 0 || name.rfind("__", 0) == 0 ||
+            name.find("Parts()::parts") != std::string::npos)
+            continue;
         const std::string anonymous = "(anonymous namespace)::";
         if (name.rfind(anonymous, 0) == 0) name = name.substr(anonymous.size());
         seen.insert(name);
@@ -85,6 +88,7 @@ TEST(GameSnapshot, PutBackTheGameGoesOnAsFromThereInItsOwnTileSet)
     ASSERT_EQ(GameState, GameStateTitle);
     ASSERT_TRUE(RunPasses(1, {DIK_F4}));
     ASSERT_TRUE(RunPasses(100, {DIK_RIGHT}));
+    ASSERT_TRUE(RunPasses(2, {DIK_RMENU}));  // a punch, which puts its pose in the hero's walking slot
     ASSERT_EQ(TileSetShown(), 4);
     PutGameSnapshot(start);
     EXPECT_EQ(TileSetShown(), 1);
