@@ -138,6 +138,27 @@ TEST(Watching, TheRunsEscapeEndsTheWatchingAndTheWatchersQuits)
     EXPECT_FALSE(RunPasses(5, Keys({"ESCAPE"})));
 }
 
+// A page may ask for the run at every end of a game while play goes on: the run it gets at last
+// still has its checks every 1000 frames, and nothing of the times it was asked.
+TEST(Recording, TheRunAskedForOnTheWayStaysWhole)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    StartRecording("never-written.run");
+    ASSERT_TRUE(RunPasses(1, Keys({"F1"})));
+    ASSERT_TRUE(RunPasses(499, Keys({"LEFT"})));
+    EXPECT_EQ(RecordedRun().header.checks.back().frame, 500);
+    ASSERT_TRUE(RunPasses(1000, Keys({"LEFT"})));
+    const ::Run whole = RecordedRun();
+    ASSERT_EQ(whole.header.checks.size(), 2u);
+    EXPECT_EQ(whole.header.checks[0].frame, 1000);
+    EXPECT_EQ(whole.header.checks[1].frame, 1500);
+    std::stringstream file;
+    WriteRun(file, whole);
+    ::Run again;
+    std::string error;
+    EXPECT_TRUE(ReadRun(file, &again, &error)) << error;
+}
+
 TEST(Watching, ARecordingKeepsTheWatchedFramesAndTheTitleAfter)
 {
     ASSERT_TRUE(StartSimulator()) << SimulatorError();
