@@ -50,7 +50,8 @@ constexpr const char* HelpText =
     "Runs: --record RUN keeps the game's keys in the file RUN when the game ends (Escape, the\n"
     "window closed), with its game time and check values; --watch RUN plays one back in the\n"
     "window (Tab or a pad's right shoulder held: four times as fast; P pauses; Escape quits)\n"
-    "and then goes on to the title. quorax-sim --verify RUN checks one without a window.\n"
+    "and then goes on to the title (one that ends on the death or win screen leaves it on show\n"
+    "until Enter). quorax-sim --verify RUN checks one without a window.\n"
     "\n"
     "The game reads its pictures, palette, sounds and music from the working directory when it\n"
     "holds them, otherwise from its installed data folder.\n";

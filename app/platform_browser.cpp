@@ -26,7 +26,10 @@ void GiveBackFreedMemory() {}
 
 // The page sizes the canvas to fill the browser's window; the game draws into all of it, its picture
 // scaled and letterboxed as on a full screen, and SDL follows the canvas when the window is resized.
-uint32_t MainWindowFlags() { return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI; }
+// WebGL's from the start: SDL would otherwise make the window again for its renderer, hiding and
+// showing it, and a run watched from a link, in play from its first frame, would take that for
+// the tab hidden and pause.
+uint32_t MainWindowFlags() { return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL; }
 
 namespace {
 

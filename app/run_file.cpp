@@ -1,8 +1,9 @@
 #include "app/run_file.h"
 
-#include <exception>
+#include <charconv>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "app/game_record.h"
 #include "game/game_values.h"
@@ -20,16 +21,13 @@ bool Fail(std::string* error, long line, const std::string& what)
     return false;
 }
 
-// A whole number in [0, limit], the whole word.
+// A whole number in [0, limit], the whole word. Read without exceptions: the browser's build has
+// none, and a throw there would end the game at the first word that is no number.
 bool ReadNumber(const std::string& word, long limit, long* value)
 {
-    std::size_t used = 0;
-    try {
-        *value = std::stol(word, &used);
-    } catch (const std::exception&) {  // no number, or one too large for a long
-        return false;
-    }
-    return used == word.size() && *value >= 0 && *value <= limit;
+    const char* end = word.data() + word.size();
+    const auto [stop, failed] = std::from_chars(word.data(), end, *value);
+    return failed == std::errc() && stop == end && *value >= 0 && *value <= limit;
 }
 
 // A line of at most MaxRunLineLength characters, without its end (LF or CR LF).

@@ -32,9 +32,8 @@ void AddStep(const RunStep& step)
 }
 
 // The header as the run stands now, with the check value after its last frame.
-void CloseHeader()
+void CloseHeader(RunHeader& header)
 {
-    RunHeader& header = run.header;
     const GameRecord& game = LastGame();
     header.present = true;
     header.version = QUORAX_VERSION;
@@ -75,7 +74,7 @@ void RecordFrame(const uint8_t keys[256])
     ++frames;
     assisted = assisted || Assisted(SettingsInForce());
     if (keys[DIK_ESCAPE]) {
-        CloseHeader();
+        CloseHeader(run.header);
         ended = true;
     } else if (frames % 1000 == 0) {
         run.header.checks.push_back({frames, GameCheckValue()});
@@ -102,8 +101,11 @@ void RecordChoice(const std::string& name, const std::string& value)
 
 Run RecordedRun()
 {
-    if (!ended) CloseHeader();
-    return run;
+    // Closed on a copy: a run asked for on the way (a page shares it, then play goes on) keeps its
+    // checks every 1000 frames, with no check of the frame it was asked at among them.
+    Run sofar = run;
+    if (!ended) CloseHeader(sofar.header);
+    return sofar;
 }
 
 bool WriteRecording(std::string* error)

@@ -20,7 +20,7 @@ void RecordFrame(const uint8_t keys[256]);
 void RecordBackToTitle();
 // A choice that changes play was made between two frames: a `set NAME VALUE` line.
 void RecordChoice(const std::string& name, const std::string& value);
-// The run so far, header and all.
+// The run so far, header and all; asking changes nothing of what is recorded after.
 Run RecordedRun();
 // Writes the run so far, whole: a file that is there is complete. true when written (or nothing
 // is recorded); false with *error saying why not.

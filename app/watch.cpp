@@ -34,6 +34,9 @@ void DrawReplayLine(SDL_Surface* picture)
     DrawOutlinedText(text.c_str(), 8, 24, ReplayColour, ReplayTextSize, picture);
 }
 
+// The title comes back, unless the run ended on a game's death or win screen: that stays on show,
+// as after a game played, for the watcher to see how it ended (and share it from the page) until
+// Enter brings the title. A demo's end is the demo's to settle.
 void EndWatching()
 {
     watching = false;
@@ -41,15 +44,15 @@ void EndWatching()
     SetPictureOverlay(nullptr);
     if (demo) return;
     ApplySettings(PlayerSettings);  // the player's own choices again
-    BackToTitle();
+    if (GameState != GameStateDeath && GameState != GameStateWin) BackToTitle();
 }
 
 }  // namespace
 
-bool StartWatching(const std::string& file, std::string* error, bool asDemo)
+bool ReadWatchableRun(const std::string& file, Run* run, std::string* error)
 {
-    if (!ReadRunFile(file, &run, error)) return false;
-    for (const RunStep& each : run.steps) {
+    if (!ReadRunFile(file, run, error)) return false;
+    for (const RunStep& each : run->steps) {
         if (each.kind == RunStep::PlugPad || each.kind == RunStep::UnplugPad) {
             *error = file + ": line " + std::to_string(each.line) + ": only quorax-sim plays this";
             return false;
@@ -67,6 +70,12 @@ bool StartWatching(const std::string& file, std::string* error, bool asDemo)
             }
         }
     }
+    return true;
+}
+
+bool StartWatching(const std::string& file, std::string* error, bool asDemo)
+{
+    if (!ReadWatchableRun(file, &run, error)) return false;
     watching = true;
     demo = asDemo;
     begun = false;

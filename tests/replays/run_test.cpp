@@ -2,6 +2,7 @@
 // run played to its end, fast, and cut short by its own Escape or by the watcher's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ TEST(Recording, KeepsTheFramesButNotThePauseAndEndsAtEscape)
     EXPECT_EQ(run.header.checks[0].frame, 52);
 }
 
-TEST(Watching, PlaysTheRunAtOneFrameAPassThenBringsTheTitle)
+TEST(Watching, PlaysTheRunAtOneFrameAPassThenLeavesItsWinOnShowUntilEnter)
 {
     ASSERT_TRUE(StartSimulator()) << SimulatorError();
     const ::Run run = ReadRunFile(F4Run);
@@ -94,10 +95,13 @@ TEST(Watching, PlaysTheRunAtOneFrameAPassThenBringsTheTitle)
     const int passes = WatchToTheEnd(Keys({"F1", "LEFT", "SPACE"}));
     EXPECT_EQ(passes, RunFrames(run) + 1);  // the last pass finds the run over
     EXPECT_EQ(FramesRun(), RunFrames(run));
-    EXPECT_EQ(GameState, GameStateTitle);
     EXPECT_EQ(LastGame().end, GameEnd::Win);
     EXPECT_EQ(LastGame().land, 4);
     EXPECT_EQ(LastGame().playFrames, run.header.playFrames);
+    ASSERT_TRUE(RunPasses(20, Keys({"F1"})));
+    EXPECT_EQ(GameState, GameStateWin);
+    ASSERT_TRUE(RunPasses(1, Keys({"RETURN"})));
+    EXPECT_EQ(GameState, GameStateTitle);
     // Play goes on from the title as after any game.
     ASSERT_TRUE(RunPasses(1, Keys({"F2"})));
     EXPECT_EQ(GameState, GameStatePlay);
@@ -136,6 +140,80 @@ TEST(Watching, TheRunsEscapeEndsTheWatchingAndTheWatchersQuits)
 
     ASSERT_TRUE(StartWatching((folder / "short.run").string(), &error)) << error;
     EXPECT_FALSE(RunPasses(5, Keys({"ESCAPE"})));
+}
+
+TEST(Watching, ARunWhoseEscapeComesOnTheDeathScreenLeavesItOnShow)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    WriteText(folder / "fallen.run", "1 F1\n10 RIGHT\n5\n1 ESCAPE\n");
+    std::string error;
+    ASSERT_TRUE(StartWatching((folder / "fallen.run").string(), &error)) << error;
+    ASSERT_TRUE(RunPasses(5));
+    HeroHealth = 0;  // the frame after falls
+    WatchToTheEnd({});
+    EXPECT_EQ(FramesRun(), 16);
+    EXPECT_EQ(LastGame().end, GameEnd::Death);
+    ASSERT_TRUE(RunPasses(10));
+    EXPECT_EQ(GameState, GameStateDeath);
+    ASSERT_TRUE(RunPasses(1, Keys({"RETURN"})));
+    EXPECT_EQ(GameState, GameStateTitle);
+}
+
+// What a page shares from the win screen of a run it watched: the run's own frames, key for key,
+// then the win screen's. So it replays to the same end, with the same checks on the way.
+TEST(Watching, AWatchedRunSharedFromItsWinScreenKeepsItsKeysItsChecksAndItsEnd)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    const ::Run watched = ReadRunFile(F4Run);
+    StartRecording("never-written.run");
+    std::string error;
+    ASSERT_TRUE(StartWatching(F4Run, &error)) << error;
+    WatchToTheEnd(Keys({"TAB"}));
+    ASSERT_TRUE(RunPasses(30, Keys({"LEFT"})));
+    const ::Run kept = RecordedRun();
+    EXPECT_EQ(kept.header.end, "win");
+    EXPECT_EQ(kept.header.land, 4);
+    EXPECT_EQ(kept.header.playFrames, watched.header.playFrames);
+    ASSERT_EQ(kept.steps.size(), watched.steps.size() + 1);
+    for (std::size_t i = 0; i < watched.steps.size(); ++i) {
+        std::vector<int> keys = watched.steps[i].keyCodes;  // a recording names them in code order
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(kept.steps[i].count, watched.steps[i].count) << "step " << i;
+        EXPECT_EQ(kept.steps[i].keyCodes, keys) << "step " << i;
+    }
+    EXPECT_EQ(kept.steps.back().count, 30);
+    EXPECT_EQ(kept.steps.back().keyCodes, Keys({"LEFT"}));
+    ASSERT_EQ(kept.header.checks.size(), watched.header.checks.size());
+    for (std::size_t i = 0; i + 1 < watched.header.checks.size(); ++i)
+        EXPECT_EQ(kept.header.checks[i].hash, watched.header.checks[i].hash) << "check " << i;
+    EXPECT_EQ(kept.header.checks.back().frame, RunFrames(watched) + 30);
+    // As a file, it reads back whole.
+    std::stringstream file;
+    WriteRun(file, kept);
+    ::Run again;
+    EXPECT_TRUE(ReadRun(file, &again, &error)) << error;
+}
+
+// A page may ask for the run at every end of a game while play goes on: the run it gets at last
+// still has its checks every 1000 frames, and nothing of the times it was asked.
+TEST(Recording, TheRunAskedForOnTheWayStaysWhole)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    StartRecording("never-written.run");
+    ASSERT_TRUE(RunPasses(1, Keys({"F1"})));
+    ASSERT_TRUE(RunPasses(499, Keys({"LEFT"})));
+    EXPECT_EQ(RecordedRun().header.checks.back().frame, 500);
+    ASSERT_TRUE(RunPasses(1000, Keys({"LEFT"})));
+    const ::Run whole = RecordedRun();
+    ASSERT_EQ(whole.header.checks.size(), 2u);
+    EXPECT_EQ(whole.header.checks[0].frame, 1000);
+    EXPECT_EQ(whole.header.checks[1].frame, 1500);
+    std::stringstream file;
+    WriteRun(file, whole);
+    ::Run again;
+    std::string error;
+    EXPECT_TRUE(ReadRun(file, &again, &error)) << error;
 }
 
 TEST(Watching, ARecordingKeepsTheWatchedFramesAndTheTitleAfter)
@@ -244,6 +322,27 @@ TEST(Watching, RefusesWhatOnlyTheSimulatorPlays)
     EXPECT_NE(error.find("line 2: this version has no choice \"speed 40\""), std::string::npos) << error;
     EXPECT_FALSE(StartWatching((folder / "missing.run").string(), &error));
     EXPECT_FALSE(Watching());
+}
+
+// A page asks whether a link's run can be watched before the game starts: the same answer as
+// --watch gives, and a watch under way goes on untouched.
+TEST(Watching, AskingWhetherARunCanBeWatchedChangesNothing)
+{
+    ASSERT_TRUE(StartSimulator()) << SimulatorError();
+    ScratchFolder folder;
+    WriteText(folder / "button.run", "3 PAD_A\n");
+    WriteText(folder / "short.run", "1 F2\n30 RIGHT\n");
+    std::string error;
+    ASSERT_TRUE(StartWatching(F4Run, &error)) << error;
+    ASSERT_TRUE(RunPasses(10));
+    ::Run run;
+    EXPECT_FALSE(ReadWatchableRun((folder / "button.run").string(), &run, &error));
+    EXPECT_NE(error.find("button.run: line 1: a pad's button"), std::string::npos) << error;
+    EXPECT_TRUE(ReadWatchableRun((folder / "short.run").string(), &run, &error)) << error;
+    EXPECT_EQ(RunFrames(run), 31);
+    WatchToTheEnd({});
+    EXPECT_EQ(FramesRun(), RunFrames(ReadRunFile(F4Run)));
+    EXPECT_EQ(LastGame().land, 4);
 }
 
 // A script's keys are the player's keys, through the controls its `set` lines choose; a run keeps

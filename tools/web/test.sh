@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web build tested: quorax-sim under node on the four winning replays (every frame's state as
 # the native quorax-sim prints it), the page's size, and the page played in headless Chromium
-# (tools/web/page-test.mjs), on touch screens (phone-test.mjs) and as an installed app that plays
-# offline and updates (install-test.mjs), their screenshots left in build-web/shots/. Run
+# (tools/web/page-test.mjs), runs shared as links (share-test.mjs), on touch screens
+# (phone-test.mjs) and as an installed app that plays offline and updates (install-test.mjs), their
+# screenshots left in build-web/shots/. Run
 # tools/web/build.sh first; QUORAX_NATIVE_BUILD names the native build it used.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,6 +31,7 @@ echo "web: the page weighs $total bytes in all (at most $limit)"
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 rm -rf build-web/shots
 node tools/web/page-test.mjs "$page" build-web/shots
+node tools/web/share-test.mjs "$page" build-web/shots
 node tools/web/phone-test.mjs "$page" build-web/shots
 # A second build, one file changed and its own service worker, for the test of the update.
 cp -r "$page" "$work/second"
