@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/reproducible.sh"
 native_data() {
   native=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
   [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-  cmake --build "$native" -j"$(nproc)" --target assets music icons
+  cmake --build "$native" -j"$(nproc)" --target assets music demos icons
 }
 
 # libraries LABEL SCRIPT [ARGUMENTS...]: sets prefix to the folder of the libraries SCRIPT builds or
