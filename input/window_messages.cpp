@@ -21,6 +21,25 @@ bool IsToggleKey(const SDL_KeyboardEvent& key) {
     return (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
 }
 
+// Takes back the last queued message of that kind, not yet seen; whether there was one.
+bool TakeBack(int message, int wParam) {
+    for (int i = count - 1; i >= 0; --i) {
+        const WindowMessage& queued = queue[(head + i) % QueueSize];
+        if (queued.message != message || queued.wParam != wParam) continue;
+        for (int j = i; j + 1 < count; ++j) queue[(head + j) % QueueSize] = queue[(head + j + 1) % QueueSize];
+        --count;
+        return true;
+    }
+    return false;
+}
+
+// The window back (the focus, or shown again): a leaving the game has not seen yet is taken back
+// instead, so that play never pauses late for an absence that is over (a window manager hands the
+// focus about as a window opens full screen).
+void PostReturn(int away, int awayParam, int back, int backParam) {
+    if (!TakeBack(away, awayParam)) PostWindowMessage(back, backParam);
+}
+
 // A finger still down when the window loses the player's attention, or when the screen turns
 // and the controls move under it, holds nothing more.
 void PostWindowEvent(const SDL_WindowEvent& window) {
@@ -34,9 +53,9 @@ void PostWindowEvent(const SDL_WindowEvent& window) {
         ReleaseTouchKeys();
         PostWindowMessage(WM_KILLFOCUS);
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: PostWindowMessage(WM_SETFOCUS); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: PostReturn(WM_KILLFOCUS, 0, WM_SETFOCUS, 0); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: PostWindowMessage(WM_SIZE, SIZE_RESTORED); break;
+    case SDL_WINDOWEVENT_SHOWN: PostReturn(WM_SIZE, SIZE_MINIMIZED, WM_SIZE, SIZE_RESTORED); break;
     // Hidden: a browser's tab behind another, or a window on another desktop.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

@@ -53,8 +53,11 @@ TEST(WindowMessages, SdlEventsBecomeWindowMessages) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     // A browser tab put behind another is hidden rather than minimised: it pauses the same way.
+    // A leaving the game has not seen yet, and the return that follows it, come to nothing: play
+    // must not pause late for an absence already over.
     for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
-                       SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN}) {
+                       SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN,
+                       SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         SDL_Event window{};
         window.type = SDL_WINDOWEVENT;
         window.window.event = what;
@@ -69,8 +72,7 @@ TEST(WindowMessages, SdlEventsBecomeWindowMessages) {
     }
     // The focus and the window coming back are told too: the title's demo waits for them.
     EXPECT_EQ(messages, (std::vector<int>{WM_TOGGLEFULLSCREEN, WM_TOGGLEFULLSCREEN, WM_CLOSE, WM_SETFOCUS, WM_KILLFOCUS,
-                                          WM_SIZE, WM_SIZE, WM_SIZE, WM_SIZE}));
-    EXPECT_EQ(std::vector<int>(wParams.begin() + 5, wParams.end()),
-              (std::vector<int>{SIZE_RESTORED, SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MINIMIZED}));
+                                          WM_SIZE, WM_SIZE}));
+    EXPECT_EQ(std::vector<int>(wParams.begin() + 5, wParams.end()), (std::vector<int>{SIZE_RESTORED, SIZE_MINIMIZED}));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
