@@ -29,6 +29,9 @@ uint32_t MainWindowFlags();
 // Whether the game keeps the player's choice of full screen or a window for the next start: not
 // in a browser, which lets a page fill the screen only at a tap.
 bool KeepsFullScreenChoice();
+// Whether the music files may come after start-up: a browser's page fetches them while the game
+// runs, and hands each to the game as it arrives.
+bool MusicArrivesAfterStart();
 // The player's own folder has been written to: where it lives in memory (a browser's), it is
 // stored now, so that it outlives the page.
 void StoreSavedFiles();

@@ -68,6 +68,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_screen_layout() {
 // A page fills the screen only at a tap: what the player chose cannot be put back at the next visit.
 bool KeepsFullScreenChoice() { return false; }
 
+bool MusicArrivesAfterStart() { return true; }
+
 // The player's folder lives in the page's memory, loaded from IndexedDB by the page before the
 // game starts: written back there now, so that a reload finds it. Only when that load worked: a
 // store the page could not read may hold choices the game never saw, and writing would drop them.

@@ -27,6 +27,9 @@ uint32_t MainWindowFlags() { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
 bool KeepsFullScreenChoice() { return true; }
 
+// Every file is on the disk before the game starts.
+bool MusicArrivesAfterStart() { return false; }
+
 // The folder is a real one on the disk.
 void StoreSavedFiles() {}
 

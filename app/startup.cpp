@@ -2,13 +2,12 @@
 // ScratchBitmap into the objects that the screens and the game draw.
 #include "app/startup.h"
 
-#include "app/demo.h"
-
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
 
 #include "app/demo.h"
+#include "app/platform.h"
 #include "display/bitmap_file.h"
 #include "display/display.h"
 #include "game/assets.h"
@@ -232,6 +231,7 @@ int StartUp()
     // Without a back buffer no frame could be drawn.
     if (!InitDisplay(640, 480, 8, 0)) return Fail("cannot set up the 640 x 480 8-bit display");
     InitMusic();
+    MusicMayArriveLate(MusicArrivesAfterStart());
     if (!InitSound()) return Fail("cannot open the sound device");
     if (*SilentSoundReason()) std::fprintf(stderr, "quorax: no sound device (%s): the game plays silent\n", SilentSoundReason());
     PunchSound = LoadSound("Punch.wav");

@@ -21,6 +21,7 @@ constexpr const char* MusicFiles[MusicPieces] = {
 
 int WantedMusic = MusicNone;   // asked for during this pass
 int StartedMusic = MusicNone;  // acted on last; a piece played once is not started again
+bool mayArriveLate = false;
 
 bool ValidPiece(int piece) { return piece >= 0 && piece < MusicPieces; }
 
@@ -36,7 +37,7 @@ void StartPiece(int piece)
     Mix_HaltMusic();
     if (!ValidPiece(piece)) return;
     MusicSlot& slot = MusicSlots[piece];
-    if (slot.state == MUSIC_FREE) LoadMusicFile(piece, MusicFiles[piece]);
+    if (slot.state == MUSIC_FREE || slot.state == MUSIC_AWAITED) LoadMusicFile(piece, MusicFiles[piece]);
     if (slot.state != MUSIC_LOADED) return;
     // A piece that starts while the game is paused waits for the pause to end like the rest.
     const bool paused = Mix_PausedMusic() != 0;
@@ -77,14 +78,36 @@ int LoadMusicFile(int slot, const char* fileName)
     if (slot < 0 || slot >= MaxMusicSlots || !fileName) return 0;
     MusicSlot& entry = MusicSlots[slot];
     if (entry.segment) Mix_FreeMusic(entry.segment);
-    entry.segment = Mix_LoadMUS(fileName);
+    entry.segment = nullptr;
     entry.fileName = fileName;
+    SDL_RWops* file = SDL_RWFromFile(fileName, "rb");
+    if (!file && mayArriveLate) {
+        entry.state = MUSIC_AWAITED;
+        return 0;
+    }
+    if (file) entry.segment = Mix_LoadMUS_RW(file, 1);  // closes the file, also when it fails
     entry.state = entry.segment ? MUSIC_LOADED : MUSIC_FAILED;
     if (!entry.segment) {
         std::fprintf(stderr, "quorax: no music from \"%s\" (%s); the game goes on without that piece\n", fileName,
                      Mix_GetError());
     }
     return entry.segment ? 1 : 0;
+}
+
+void MusicMayArriveLate(bool late) { mayArriveLate = late; }
+
+const char* AwaitedMusic()
+{
+    return ValidPiece(WantedMusic) && MusicSlots[WantedMusic].state == MUSIC_AWAITED ? MusicFiles[WantedMusic] : nullptr;
+}
+
+void MusicArrived()
+{
+    // The piece wanted now was started without its file: it is started again, from its beginning.
+    if (AwaitedMusic() && StartedMusic == WantedMusic) StartedMusic = MusicNone;
+    for (MusicSlot& slot : MusicSlots) {
+        if (slot.state == MUSIC_AWAITED) slot.state = MUSIC_FREE;
+    }
 }
 
 void PlayMusic(int piece) { WantedMusic = ValidPiece(piece) ? piece : MusicNone; }

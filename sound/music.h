@@ -13,6 +13,7 @@ constexpr int MaxMusicSlots = 64;
 constexpr int MUSIC_FREE = 0;
 constexpr int MUSIC_LOADED = 1;
 constexpr int MUSIC_FAILED = 2;  // its file was missing or unreadable: the piece stays silent
+constexpr int MUSIC_AWAITED = 3;  // its file has not arrived yet (see MusicMayArriveLate)
 
 // Pieces, each in the slot of its number.
 constexpr int MusicNone = -1;
@@ -41,8 +42,19 @@ int UnloadAllMusic();  // frees every loaded piece; always 1
 
 // "MusicTitle.ogg", "MusicLand1.ogg" .. "MusicLand5.ogg", "MusicWin.ogg"; nullptr for no piece.
 const char* MusicFileName(int piece);
-// Loads the file into the slot: 1, or 0 with one line on stderr and the slot marked failed.
+// Loads the file into the slot: 1, or 0 with one line on stderr and the slot marked failed (or,
+// where music may arrive late and the file is not there yet, marked awaited and nothing said).
 int LoadMusicFile(int slot, const char* fileName);
+
+// A browser's page fetches the music after start-up, a file per piece: a piece whose file is not
+// there yet is awaited rather than failed. Off by default: elsewhere a missing file is a fault.
+void MusicMayArriveLate(bool late);
+// The file of the piece wanted now whose file has not arrived (nullptr: none), for the page to
+// fetch first.
+const char* AwaitedMusic();
+// A music file has arrived. The pieces awaited load when next wanted; the one wanted now starts
+// from its beginning at the next pass. One whose moment has passed waits for its next one.
+void MusicArrived();
 
 // The piece that sounds from the end of this main-loop pass on (MusicNone: silence).
 void PlayMusic(int piece);

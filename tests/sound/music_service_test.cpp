@@ -257,3 +257,91 @@ TEST_F(MusicFilesBroken, ThatPieceStaysSilentWithOneLineAndNothingElseChanges)
     EXPECT_NE(errors.find("\"MusicLand2.ogg\""), std::string::npos) << errors;
     EXPECT_NE(errors.find("\"MusicLand3.ogg\""), std::string::npos) << errors;
 }
+
+// The game in a folder of its own where no music has arrived yet, as in a browser whose page
+// fetches the pieces after start-up.
+class MusicArrivingLate : public Play {
+protected:
+    void SetUp() override
+    {
+        source_ = std::filesystem::current_path();
+        for (const auto& entry : std::filesystem::directory_iterator(source_)) {
+            if (entry.path().extension() != ".ogg") Mirror(entry.path(), folder_ / entry.path().filename());
+        }
+        folder_.Enter();
+        Play::SetUp();
+        MusicMayArriveLate(true);
+    }
+    void TearDown() override { MusicMayArriveLate(false); }
+
+    void Arrives(int piece)
+    {
+        Mirror(source_ / MusicFileName(piece), folder_ / MusicFileName(piece));
+        MusicArrived();
+    }
+
+    std::filesystem::path source_;
+    ScratchFolder folder_;
+};
+
+TEST_F(MusicArrivingLate, TheTitlesPieceStartsFromItsBeginningWhenItArrives)
+{
+    testing::internal::CaptureStderr();
+    RunPasses(3);
+    EXPECT_EQ(ActiveMusicId, -1);
+    EXPECT_EQ(MusicSlots[MusicTitle].state, MUSIC_AWAITED);
+    ASSERT_NE(AwaitedMusic(), nullptr);
+    EXPECT_STREQ(AwaitedMusic(), "MusicTitle.ogg");
+    // Another piece arriving first leaves the title waiting.
+    Arrives(MusicLand1);
+    RunPasses(1);
+    EXPECT_EQ(ActiveMusicId, -1);
+    EXPECT_STREQ(AwaitedMusic(), "MusicTitle.ogg");
+    Arrives(MusicTitle);
+    EXPECT_EQ(ActiveMusicId, -1) << "it starts in the game's pass, not as it arrives";
+    RunPasses(1);
+    ASSERT_EQ(ActiveMusicId, MusicTitle);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_LT(PositionOfPlayingPiece(), 0.5);
+    EXPECT_EQ(AwaitedMusic(), nullptr);
+    // A piece that arrives later changes nothing of the one playing.
+    ASSERT_TRUE(WaitFor([] { return PositionOfPlayingPiece() > 0.1; })) << "at " << PositionOfPlayingPiece() << " s";
+    const double before = PositionOfPlayingPiece();
+    Arrives(MusicLand1 + 1);
+    RunPasses(1);
+    EXPECT_EQ(ActiveMusicId, MusicTitle);
+    EXPECT_GE(PositionOfPlayingPiece(), before) << "the title's theme started again";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a piece on its way is no fault";
+}
+
+TEST_F(MusicArrivingLate, APieceWhoseMomentHasPassedWaitsForTheNextOne)
+{
+    Start(DIK_F2);
+    EXPECT_STREQ(AwaitedMusic(), "MusicLand2.ogg");
+    ClearEnemies();
+    MoveTo(LandSwitches[1]);
+    Frames(1);
+    EXPECT_TRUE(TileSetLoaded[1]);
+    EXPECT_STREQ(AwaitedMusic(), "MusicLand3.ogg");
+    Arrives(MusicLand1 + 1);
+    Frames(1);
+    EXPECT_EQ(ActiveMusicId, -1) << "land 2's theme in land 3";
+    EXPECT_EQ(MusicSlots[MusicLand1 + 1].state, MUSIC_FREE) << "land 2's theme loads when next wanted";
+    Arrives(MusicLand1 + 2);
+    Frames(1);
+    EXPECT_EQ(ActiveMusicId, MusicLand1 + 2);
+    EXPECT_EQ(AwaitedMusic(), nullptr);
+}
+
+TEST_F(MusicArrivingLate, AFileThatIsNoMusicIsAFaultAsEver)
+{
+    WriteText("MusicLand1.ogg", "OggS, but not really");
+    testing::internal::CaptureStderr();
+    Start(DIK_F1);
+    EXPECT_EQ(ActiveMusicId, -1);
+    EXPECT_EQ(MusicSlots[MusicLand1].state, MUSIC_FAILED);
+    EXPECT_EQ(AwaitedMusic(), nullptr) << "nothing more to fetch for it";
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(errors), 1) << errors;
+    EXPECT_NE(errors.find("\"MusicLand1.ogg\""), std::string::npos) << errors;
+}
