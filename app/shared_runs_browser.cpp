@@ -11,6 +11,7 @@
 #include "app/run_recorder.h"
 #include "app/watch.h"
 #include "game/game_state.h"
+#include "sound/music.h"
 
 namespace {
 
@@ -47,15 +48,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_run_refused(const char* file)
     return why.c_str();
 }
 
-// The screen on show, whether a run is being watched, and the last game (its land, how it ended
-// and its play frames), as JSON: the page shows its offer to share on the win and death screens,
-// and its tests see where a run ended.
+// The screen on show, whether a run is being watched, the last game (its land, how it ended and its
+// play frames) and the file of the piece of music sounding, as JSON: the page shows its offer to
+// share on the win and death screens, and its tests see where a run ended and what plays.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorax_screen_state() {
     static std::string json;
     const GameRecord& game = LastGame();
     json = std::string("{\"screen\":\"") + ScreenName(GameState) + "\",\"watching\":" + (Watching() ? "true" : "false") +
            ",\"land\":" + std::to_string(game.land) + ",\"end\":\"" +
            (game.end == GameEnd::None ? "" : GameEndName(game.end)) + "\",\"playFrames\":" +
-           std::to_string(game.playFrames) + "}";
+           std::to_string(game.playFrames) + ",\"music\":\"" + (MusicFileName(ActiveMusicId) ? MusicFileName(ActiveMusicId) : "") +
+           "\"}";
     return json.c_str();
 }

@@ -7,7 +7,7 @@
 // runs at the next load, fetching only what changed, and its cache replaces the first's; that
 // with the browser's cache cleared and no network the page starts and plays; and that a build the
 // worker cannot fetch whole is a clear line. Screenshots are kept in SHOTS; exits 1 at the first check that fails.
-import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { check, launchWithProfile, serveCounting, sleep, waitFor, waitForLand1, waitForTitle } from "./page-tools.mjs";
@@ -22,6 +22,10 @@ function publish(build, leaveOut = "") {
   cpSync(build, site, { recursive: true, filter: (path) => !leaveOut || !path.endsWith(`/${leaveOut}`) });
 }
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+// The build's files as its worker lists them: name, and {size, sha256, later}.
+const buildFiles = (build) =>
+  new Map(Object.entries(JSON.parse(/Object\.entries\((\{[^]*?\})\)\);/.exec(readFileSync(join(build, "sw.js"), "utf8"))[1])));
+const musicFiles = (build) => [...buildFiles(build).keys()].filter((name) => name.startsWith("music/"));
 
 let server = null;
 let context = null;
@@ -79,9 +83,11 @@ try {
   await ready();
   const lines = await page.evaluate(() => window.linesShown.filter((text) => text.startsWith("Loading")));
   const counted = lines.map((text) => /^Loading\u2026 ([\d.]+) of ([\d.]+) MB$/.exec(text)).filter(Boolean);
-  const build = readdirSync(first).filter((name) => name !== "sw.js").reduce((sum, name) => sum + statSync(join(first, name)).size, 0);
+  const titleFiles = [...buildFiles(first)].filter(([, file]) => !file.later);
+  const build = titleFiles.reduce((sum, [, file]) => sum + file.size, 0);
   const whole = counted.find((step) => step[1] === step[2] && step[2] === (build / 1e6).toFixed(1));
-  check(whole !== undefined, `the panel counted the bytes of the whole build up to ${megabytes(build)}: ${counted.map((step) => step[1]).join(" ")}`);
+  check(whole !== undefined, `the panel counted the bytes of what the title needs up to ${megabytes(build)}: ${counted.map((step) => step[1]).join(" ")}`);
+  check(titleFiles.every(([name]) => !name.startsWith("music/")), `no music is among them (${titleFiles.map(([name]) => name).join(" ")})`);
   const firstBytes = server.bytes();
   const fetchedData = server.paths.filter((path) => path === "quorax.data.gz").length;
   console.log(`web: the first visit asked for ${server.paths.join(" ")}`);
@@ -94,6 +100,20 @@ try {
   check(await page.evaluate(() => navigator.serviceWorker.controller !== null), "the worker serves the page");
   const firstCaches = await buildCaches();
   check(firstCaches.length === 1, `the build's files are in one cache (${firstCaches})`);
+
+  // The game starts: the music comes, and the manifest and icons that installing needs.
+  const cachedNames = () =>
+    page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1)), firstCaches[0]);
+  const keptWhole = (build) => async () => (await cachedNames()).length === buildFiles(build).size;
+  const startGame = async () => {
+    await page.locator("#panel").click();
+    await waitFor("the title", () => page.evaluate(() => Module.screenState().screen === "title"));
+  };
+  await startGame();
+  await waitFor("every file of the build kept", keptWhole(first), 60000);
+  check(true, `once the game has started the worker keeps the rest of the build: ${musicFiles(first).length} pieces of music, the manifest and the icons`);
+  const music = await page.evaluate(() => Module.screenState().music);
+  check(music === "MusicTitle.ogg", `the title plays its piece, which came after it (${music})`);
 
   const manifest = await cdp.send("Page.getAppManifest");
   const data = JSON.parse(manifest.data || "{}");
@@ -117,6 +137,26 @@ try {
   check(secondPaths.every((path) => path === "sw.js") && secondBytes <= 20000,
     `the second visit transferred ${secondBytes} bytes (${secondPaths.join(" ") || "nothing"})`);
 
+  // A visit that finds a piece missing (a first visit cut short) fetches that piece alone; bytes
+  // that are not the build's are dropped and the piece is fetched again.
+  const missing = "music/MusicLand5.ogg";
+  await page.evaluate(async ([name, file]) => (await caches.open(name)).delete(file), [firstCaches[0], missing]);
+  const good = readFileSync(join(site, missing));
+  writeFileSync(join(site, missing), Buffer.from(good).reverse());
+  await page.reload();
+  await ready();
+  const missingAsked = server.paths.length;
+  await startGame();
+  await waitFor("the damaged piece fetched twice", () => server.paths.slice(missingAsked).filter((path) => path === missing).length >= 2);
+  check(!(await cachedNames()).includes(missing), `a piece whose bytes are not the build's is not kept (asked for ${server.paths.slice(missingAsked).join(" ")})`);
+  writeFileSync(join(site, missing), good);
+  await waitFor("the piece fetched again and kept", keptWhole(first), 60000);
+  const kept = await page.evaluate(async ([name, file]) => (await (await caches.open(name)).match(file)).arrayBuffer().then((b) => b.byteLength), [firstCaches[0], missing]);
+  // The browser may look for a new worker meanwhile.
+  const refetched = server.paths.slice(missingAsked).filter((path) => path !== "sw.js");
+  check(kept === good.length && refetched.every((path) => path === missing),
+    `the page asked again later and the good bytes were kept (${kept} bytes); nothing else was fetched (${refetched.join(" ")})`);
+
   // The second build in place of the first, while the browser's HTTP cache still holds the first's
   // index.html: the next load runs the second, and the first's cache is gone.
   publish(second);
@@ -130,6 +170,8 @@ try {
     `the next load runs the second build, its cache ${secondCaches} in place of ${firstCaches}`);
   const updateBytes = server.bytes() - updateBefore;
   check(updateBytes <= 100000, `the update transferred ${updateBytes} bytes: the changed index.html, not the files it kept`);
+  const secondNames = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).length, secondCaches[0]);
+  check(secondNames === buildFiles(second).size, `the second build's cache holds all ${secondNames} files, the music kept from the first`);
 
   // No network at all (the browser offline, the host unreachable) and the browser's own cache
   // emptied: the worker's cache alone starts the second build and plays it.
@@ -139,7 +181,11 @@ try {
   await page.reload();
   await ready();
   await plays("offline");
-  check(true, `offline, with the browser's cache cleared, the second build starts: the title, then land 1 after F1 (${server.refused()} connections refused meanwhile)`);
+  const offlineMusic = await waitFor("land 1's music", async () => {
+    const piece = await page.evaluate(() => Module.screenState().music);
+    return piece === "MusicLand1.ogg" && piece;
+  });
+  check(true, `offline, with the browser's cache cleared, the second build starts: the title, then land 1 after F1, playing ${offlineMusic} (${server.refused()} connections refused meanwhile)`);
   server.cut(false);
   await context.setOffline(false);
 

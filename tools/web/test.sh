@@ -19,10 +19,10 @@ same_replays web "$native" "$work" node_sim
 
 # What a player downloads, before the server compresses it.
 page=build-web/page
-for file in "$page"/*; do
-  printf 'web: %-22s %9d bytes\n' "$(basename "$file")" "$(stat -c %s "$file")"
+for file in $(cd "$page" && find . -type f | sort); do
+  printf 'web: %-24s %9d bytes\n' "${file#./}" "$(stat -c %s "$page/$file")"
 done
-total=$(cat "$page"/* | wc -c)
+total=$(find "$page" -type f -exec cat {} + | wc -c)
 limit=$((8 * 1000 * 1000))
 [ "$total" -le "$limit" ] || { echo "web: the page weighs $total bytes, more than $limit" >&2; exit 1; }
 echo "web: the page weighs $total bytes in all (at most $limit)"
