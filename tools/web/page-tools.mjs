@@ -140,9 +140,10 @@ export function serveCounting(root) {
 // chunk at a time, by all the responses under way, as one phone's connection is. Nothing the page
 // or its service worker fetches escapes it, which Chromium's own throttling (per target) cannot
 // promise. Browsers must ask again for every file (no-cache, no validators): a file fetched twice
-// costs twice. log holds every request: {path, status, size, sent, first, last, aborted}, sent the
-// body bytes so far, first and last when the first and last of them went, in ms since mark()
-// (or the start). sent() is every body byte so far; close() refuses all from then on.
+// costs twice. log holds every request: {path, status, size, asked, sent, first, last, aborted},
+// sent the body bytes so far; asked, first and last when it came and when the first and last of
+// them went, in ms since mark() (or the start), as now() tells. sent() is every body byte so far;
+// close() refuses all from then on.
 export function serveSlowly(root, { bitsPerSecond, delayMs }) {
   const bytesPerMs = bitsPerSecond / 8 / 1000;
   const chunkBytes = 4096;

@@ -150,10 +150,11 @@ try {
   const state = () => page.evaluate(() => Module.screenState()).catch(() => null);
   const screenIs = async (screen) => ((await state()) || {}).screen === screen;
   const musicIs = async (piece) => ((await state()) || {}).music === piece;
-  // The panel's offer taken at once, with a finger, as a player waiting for it would.
+  // The panel's offer taken at once, a finger on its button, as a player waiting for it would.
   async function tapToPlay(limitMs) {
     await page.locator("#play").waitFor({ state: "visible", timeout: limitMs });
-    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    const box = await page.locator("#play").boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   }
   const shownBright = (name) =>
     waitFor(`${name} on the canvas`, async () => {
@@ -183,7 +184,8 @@ try {
   check(sentBeforeTitle <= titleBytesLimit, `the server sent ${megabytes(sentBeforeTitle)} before the title (at most ${megabytes(titleBytesLimit)})`);
 
   if (!onlyTitle) {
-    // The title's piece, heard: 3 s of the sound output against the piece's and the voice's spectra.
+    // The title's piece, heard: 3 s of the sound output, compared below with the piece's spectrum
+    // and the voice's.
     await waitFor("the title's piece playing", () => musicIs("MusicTitle.ogg"), 60000);
     console.log(`web: the title's piece plays ${seconds(server.now() - titleAt)} after the title`);
     const from = await page.evaluate(() => performance.now());
@@ -195,7 +197,31 @@ try {
         return samples.length >= 3 * window.soundHeard.rate ? { rate: window.soundHeard.rate, samples } : null;
       }, from);
     });
-    // A piece decoded at the output's rate: windows spread evenly over the whole of it.
+
+    // The worker keeps every piece, fetched after the title, for play with no network.
+    const keptPieces = () =>
+      page.evaluate(async () => {
+        const kept = [];
+        for (const name of (await caches.keys()).filter((key) => key.startsWith("quorax-")))
+          for (const request of await (await caches.open(name)).keys()) kept.push(new URL(request.url).pathname.slice(1));
+        return kept;
+      });
+    const missing = () => keptPieces().then((kept) => pieces.filter((piece) => !kept.includes(`music/${piece}`)));
+    await waitFor("all seven pieces in the worker's cache", async () => {
+      await sleep(1000);
+      return (await missing()).length === 0;
+    }, Math.max(1000, 120000 - (server.now() - titleAt))).catch(async (error) => {
+      check(false, `${error.message}: ${(await missing()).join(" ")} still missing ${seconds(server.now() - titleAt)} after the title`);
+    });
+    for (const piece of pieces) {
+      const fetched = server.log.filter((entry) => entry.path === `music/${piece}` && entry.last !== null);
+      const when = fetched.map((entry) => `${seconds(entry.last)} (${seconds(entry.last - titleAt)} after the title)`);
+      console.log(`web:   music/${piece} came at ${when.join(", ") || "no time: it was never sent whole"}`);
+    }
+    check(true, `the worker's cache holds all seven pieces ${seconds(server.now() - titleAt)} after the title (at most 2 minutes)`);
+
+    // The pieces as the worker kept them (nothing more crosses the link), and the voice as the
+    // game holds it, decoded at the output's rate: windows spread evenly over the whole of each.
     const references = await page.evaluate(async ({ rate, size }) => {
       const decode = async (bytes) => {
         const sound = await new OfflineAudioContext(1, 1, rate).decodeAudioData(bytes);
@@ -205,7 +231,7 @@ try {
         const step = Math.floor((mono.length - size) / Math.max(1, count - 1));
         return Array.from({ length: count }, (_, w) => Array.from(mono.subarray(w * step, w * step + size))).flat();
       };
-      const piece = async (name) => decode(await (await fetch(`music/${name}`)).arrayBuffer());
+      const piece = async (name) => decode(await (await caches.match(`music/${name}`)).arrayBuffer());
       return {
         title: await piece("MusicTitle.ogg"),
         land1: await piece("MusicLand1.ogg"),
@@ -222,26 +248,6 @@ try {
     check(withTitle > 0.9 && withTitle > withVoice,
       `what it sounds is the title's piece: correlation ${withTitle.toFixed(3)} (more than 0.9 and than the voice's ${withVoice.toFixed(3)})`);
 
-    // The worker keeps every piece, fetched after the title, for play with no network.
-    const keptPieces = () =>
-      page.evaluate(async () => {
-        const name = (await caches.keys()).find((key) => key.startsWith("quorax-"));
-        if (!name) return [];
-        return (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1));
-      });
-    const missing = () => keptPieces().then((kept) => pieces.filter((piece) => !kept.includes(`music/${piece}`)));
-    await waitFor("all seven pieces in the worker's cache", async () => {
-      await sleep(1000);
-      return (await missing()).length === 0;
-    }, Math.max(1000, 120000 - (server.now() - titleAt))).catch(async (error) => {
-      check(false, `${error.message}: ${(await missing()).join(" ")} still missing ${seconds(server.now() - titleAt)} after the title`);
-    });
-    for (const piece of pieces) {
-      const fetched = server.log.filter((entry) => entry.path === `music/${piece}` && entry.last !== null);
-      const when = fetched.map((entry) => `${seconds(entry.last)} (${seconds(entry.last - titleAt)} after the title)`);
-      console.log(`web:   music/${piece} came at ${when.join(", ") || "no time: it was never sent whole"}`);
-    }
-    check(true, `the worker's cache holds all seven pieces ${seconds(server.now() - titleAt)} after the title (at most 2 minutes)`);
     printTable("every file fetched, by the time each was asked for:", server.log);
 
     // No network at all: the server is gone and the browser offline. Each land's piece plays from
@@ -266,8 +272,9 @@ try {
     await page.goto(`${server.url}#run=${deflateSync(Buffer.from(winFromF4)).toString("base64url")}`, { waitUntil: "commit" });
     await waitFor("the page again, with its run", async () =>
       (await page.locator("#play").isVisible().catch(() => false)) && (await page.locator("#play").textContent()) === "Tap to watch the run", 60000);
-    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    await tapToPlay(1000);
     await waitFor("the run playing", async () => ((await state()) || {}).watching);
+    const runStarted = Date.now();
     await page.keyboard.down("Tab");
     const heardPieces = [];
     await waitFor("the win's piece", async () => {
@@ -276,6 +283,7 @@ try {
       return music === "MusicWin.ogg";
     }, 300000);
     await page.keyboard.up("Tab");
+    console.log(`web: the run came to the win's piece in ${seconds(Date.now() - runStarted)}, Tab held`);
     const order = ["MusicLand4.ogg", "MusicLand5.ogg", "MusicWin.ogg"].map((piece) => heardPieces.indexOf(piece));
     check(order.every((at, i) => at >= 0 && (i === 0 || at > order[i - 1])),
       `offline, the win from land 4 plays land 4's piece, land 5's and the win's, in turn (${heardPieces.join(" ")})`);
