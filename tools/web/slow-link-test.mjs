@@ -215,7 +215,7 @@ try {
     });
     for (const piece of pieces) {
       const fetched = server.log.filter((entry) => entry.path === `music/${piece}` && entry.last !== null);
-      const when = fetched.map((entry) => `${seconds(entry.last)} (${seconds(entry.last - titleAt)} after the title)`);
+      const when = fetched.map((entry) => `${seconds(entry.last)} (the title ${entry.last < titleAt ? "-" : "+"}${seconds(Math.abs(entry.last - titleAt))})`);
       console.log(`web:   music/${piece} came at ${when.join(", ") || "no time: it was never sent whole"}`);
     }
     check(true, `the worker's cache holds all seven pieces ${seconds(server.now() - titleAt)} after the title (at most 2 minutes)`);
