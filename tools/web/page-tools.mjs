@@ -73,6 +73,8 @@ const contentTypes = {
   ".png": "image/png",
   ".ico": "image/x-icon",
   ".gz": "application/gzip",
+  ".ogg": "audio/ogg",
+  ".json": "application/json",
 };
 
 // A static server on the loopback address that serves whatever the folder holds at each request
@@ -130,6 +132,103 @@ export function serveCounting(root) {
     const refused = () => refusals;
     server.listen(0, "127.0.0.1", () =>
       ready({ url: `http://127.0.0.1:${server.address().port}/`, paths, bytes, close, cut, refused }));
+  });
+}
+
+// A static server on the loopback address behind a slow link: every response waits delayMs
+// before its headers, and every body byte passes one throttle of bitsPerSecond, shared in turn, a
+// chunk at a time, by all the responses under way, as one phone's connection is. Nothing the page
+// or its service worker fetches escapes it, which Chromium's own throttling (per target) cannot
+// promise. Browsers must ask again for every file (no-cache, no validators): a file fetched twice
+// costs twice. log holds every request: {path, status, size, asked, sent, first, last, aborted},
+// sent the body bytes so far; asked, first and last when it came and when the first and last of
+// them went, in ms since mark() (or the start), as now() tells. sent() is every body byte so far;
+// close() refuses all from then on.
+export function serveSlowly(root, { bitsPerSecond, delayMs }) {
+  const bytesPerMs = bitsPerSecond / 8 / 1000;
+  const chunkBytes = 4096;
+  return new Promise((ready) => {
+    const log = [];
+    let zero = performance.now();
+    const now = () => performance.now() - zero;
+    let sentAll = 0;
+    // The responses waiting for a turn, in order; the link is free again at free (performance.now()).
+    const turns = [];
+    let pumping = false;
+    let free = 0;
+    async function pump() {
+      pumping = true;
+      // A link kept busy owes every byte its time from the last chunk's end, however late the timer
+      // woke, so the long-run rate is exact; an idle link starts again from now.
+      free = Math.max(free, performance.now());
+      while (turns.length) {
+        const flow = turns.shift();
+        const piece = flow.body.subarray(flow.entry.sent, flow.entry.sent + chunkBytes);
+        free += piece.length / bytesPerMs;
+        const wait = free - performance.now();
+        if (wait > 0) await sleep(wait);
+        if (flow.gone) continue;
+        const more = flow.response.write(piece);
+        flow.entry.first ??= now();
+        flow.entry.sent += piece.length;
+        sentAll += piece.length;
+        if (flow.entry.sent === flow.body.length) {
+          flow.entry.last = now();
+          flow.response.end();
+        } else if (more) turns.push(flow);
+        // A client that reads no more gets no turn until it has taken what it was given.
+        else flow.response.once("drain", () => queue(flow));
+      }
+      pumping = false;
+    }
+    function queue(flow) {
+      if (flow.gone) return;
+      turns.push(flow);
+      if (!pumping) pump();
+    }
+    const server = createServer((request, response) => {
+      const path = decodeURIComponent(new URL(request.url, "http://host").pathname).slice(1) || "index.html";
+      const file = resolve(root, path);
+      let body = null;
+      try {
+        if (file.startsWith(resolve(root) + "/")) body = readFileSync(file);
+      } catch {
+        body = null;
+      }
+      const status = body ? 200 : 404;
+      if (!body) body = Buffer.from("not found");
+      const entry = { path, status, size: body.length, asked: now(), sent: 0, first: null, last: null, aborted: false };
+      log.push(entry);
+      const flow = { response, body, entry, gone: false };
+      // A client that gives up (a page reloaded, a fetch aborted) leaves the throttle to the others.
+      response.on("close", () => {
+        if (entry.last !== null) return;
+        flow.gone = true;
+        entry.aborted = true;
+        const waiting = turns.indexOf(flow);
+        if (waiting >= 0) turns.splice(waiting, 1);
+      });
+      setTimeout(() => {
+        if (flow.gone) return;
+        const type = status === 200 ? contentTypes[extname(path)] || "application/octet-stream" : "text/plain";
+        response.writeHead(status, { "Content-Type": type, "Content-Length": body.length, "Cache-Control": "no-cache" });
+        response.flushHeaders();
+        queue(flow);
+      }, delayMs);
+    });
+    let closed = false;
+    const close = () =>
+      new Promise((done) => {
+        if (closed) return done();
+        closed = true;
+        server.close(() => done());
+        server.closeAllConnections();
+      });
+    const mark = () => {
+      zero = performance.now();
+    };
+    server.listen(0, "127.0.0.1", () =>
+      ready({ url: `http://127.0.0.1:${server.address().port}/`, log, sent: () => sentAll, now, mark, close }));
   });
 }
 

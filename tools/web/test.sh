@@ -2,8 +2,10 @@
 # The web build tested: quorax-sim under node on the four winning replays (every frame's state as
 # the native quorax-sim prints it), the page's size, and the page played in headless Chromium
 # (tools/web/page-test.mjs), runs shared as links (share-test.mjs), on touch screens
-# (phone-test.mjs) and as an installed app that plays offline and updates (install-test.mjs), their
-# screenshots left in build-web/shots/. Run
+# (phone-test.mjs), as an installed app that plays offline and updates (install-test.mjs) and as
+# a phone's first visit through a slow link (slow-link-test.mjs: the bytes before the title, the
+# title's music heard, every piece kept for offline play), their screenshots left in
+# build-web/shots/. Run
 # tools/web/build.sh first; QUORAX_NATIVE_BUILD names the native build it used.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -39,3 +41,4 @@ sed -i 's|<title>QUORAX</title>|&<meta name="quorax-build" content="second">|' "
 grep -q 'name="quorax-build"' "$work/second/index.html"
 cmake -DPAGE="$work/second" -P packaging/web/service-worker.cmake
 node tools/web/install-test.mjs "$page" "$work/second" build-web/shots
+node tools/web/slow-link-test.mjs "$page" build-web/shots
