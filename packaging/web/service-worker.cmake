@@ -14,10 +14,11 @@ set(entries)
 foreach(name ${names})
   file(SHA256 "${PAGE}/${name}" sha256)
   file(SIZE "${PAGE}/${name}" size)
-  # What the title needs is installed first; the music and what installing the page needs (its
-  # manifest and icons) are kept as they come, after the title.
+  # What the title needs is installed first; the music, what installing the page needs (its
+  # manifest and icons) and the tab's icon (which the browser fetches for itself) are kept as they
+  # come, after the title.
   set(later "")
-  if(name MATCHES "^(music/|icon-|apple-touch-icon|manifest\\.webmanifest$)")
+  if(name MATCHES "^(music/|icon-|apple-touch-icon|favicon|manifest\\.webmanifest$)")
     set(later ", \"later\": true")
   endif()
   list(APPEND entries "\n  \"${name}\": { \"size\": ${size}, \"sha256\": \"${sha256}\"${later} }")

@@ -235,7 +235,7 @@ await runInChromium(folder, async (browser, url) => {
   // A damaged picture in the data: the page shows the game's one line instead of a blank canvas.
   // These pages fetch past the service worker, as a browser without one does, so that the test's
   // routes see their requests.
-  const loader = readFileSync(join(folder, "quorax.js"), "utf8");
+  const loader = gunzipSync(readFileSync(join(folder, "quorax.js.gz"))).toString();
   const picture = /"filename":"\/title\.bmp","start":(\d+)/.exec(loader);
   check(picture !== null, "the page's data holds title.bmp");
   const plain = await browser.newContext({ serviceWorkers: "block" });
