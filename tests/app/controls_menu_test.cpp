@@ -14,8 +14,8 @@
 #include "input/gamepad.h"
 #include "input/key_names.h"
 #include "input/keyboard.h"
+#include "tests/app/pad_taps.h"
 #include "tests/input/fingers.h"
-#include "tests/input/virtual_pad.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -118,34 +118,28 @@ TEST_F(ControlsMenu, APadButtonPressedForAnActionIsItsButtonAndBCancels)
     ASSERT_EQ(InitGamepads(), 1);
     {
         VirtualPad pad;
-        auto press = [&](SDL_GameControllerButton button) {
-            pad.Button(button, true);
-            ASSERT_TRUE(RunPasses(1));
-            pad.Button(button, false);
-            ASSERT_TRUE(RunPasses(1));
-        };
         ASSERT_TRUE(RunPasses(1));
-        for (int i = 0; i < ActionFire; ++i) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        press(SDL_CONTROLLER_BUTTON_A);
+        for (int i = 0; i < ActionFire; ++i) TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_A);
         ASSERT_EQ(ActionWaiting(), ActionFire);
         // Start, the pause, goes back as P does: out of the waiting, changing nothing.
-        press(SDL_CONTROLLER_BUTTON_START);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_START);
         EXPECT_EQ(ActionWaiting(), -1);
         EXPECT_TRUE(ControlsMenuOpen());
         EXPECT_EQ(PlayerSettings.controls, DefaultControls());
-        press(SDL_CONTROLLER_BUTTON_A);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_A);
         ASSERT_EQ(ActionWaiting(), ActionFire);
-        press(SDL_CONTROLLER_BUTTON_Y);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_Y);
         EXPECT_EQ(PlayerSettings.controls.button[ActionFire], SDL_CONTROLLER_BUTTON_Y);
-        press(SDL_CONTROLLER_BUTTON_A);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_A);
         ASSERT_EQ(ActionWaiting(), ActionFire);
-        press(SDL_CONTROLLER_BUTTON_B);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_B);
         EXPECT_EQ(ActionWaiting(), -1);
         EXPECT_TRUE(ControlsMenuOpen());
         EXPECT_EQ(PlayerSettings.controls.button[ActionFire], SDL_CONTROLLER_BUTTON_Y);
-        press(SDL_CONTROLLER_BUTTON_B);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_B);
         EXPECT_FALSE(ControlsMenuOpen());
-        press(SDL_CONTROLLER_BUTTON_B);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_B);
         ASSERT_FALSE(GamePaused);
         // Y fires, X does not.
         ASSERT_TRUE(RunPasses(2));

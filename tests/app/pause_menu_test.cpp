@@ -14,8 +14,8 @@
 #include "input/frame_clock.h"
 #include "input/gamepad.h"
 #include "input/keyboard.h"
+#include "tests/app/pad_taps.h"
 #include "tests/input/fingers.h"
-#include "tests/input/virtual_pad.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -120,26 +120,20 @@ TEST_F(Menu, APadChoosesWithTheDpadTakesWithAAndGoesBackWithB)
     ASSERT_EQ(InitGamepads(), 1);
     {
         VirtualPad pad;
-        auto press = [&](SDL_GameControllerButton button) {
-            pad.Button(button, true);
-            ASSERT_TRUE(RunPasses(1));
-            pad.Button(button, false);
-            ASSERT_TRUE(RunPasses(1));
-        };
         // A, which jumps in play, held into the pause takes nothing there.
         pad.Button(SDL_CONTROLLER_BUTTON_A, true);
         ASSERT_TRUE(RunPasses(1));
-        press(SDL_CONTROLLER_BUTTON_START);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_START);
         ASSERT_TRUE(PauseMenuOpen());
         ASSERT_TRUE(RunPasses(5));
         pad.Button(SDL_CONTROLLER_BUTTON_A, false);
         EXPECT_FALSE(::Invincible);
-        press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         EXPECT_EQ(PauseMenuFocus(), ItemInvincible);
-        press(SDL_CONTROLLER_BUTTON_A);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_A);
         EXPECT_TRUE(::Invincible);
-        press(SDL_CONTROLLER_BUTTON_B);
+        TapButton(pad, SDL_CONTROLLER_BUTTON_B);
         EXPECT_FALSE(GamePaused);
         // B punches again in play, and nothing it did in the menu carries over.
         ASSERT_TRUE(RunPasses(3));
