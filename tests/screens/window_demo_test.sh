@@ -4,16 +4,11 @@
 # as it was, the key starting nothing. Screenshots are copied to $QUORAX_SHOTS when it is set.
 # Exit 77 (skipped) without the X tools.
 set -u
+source "$(dirname "$0")/../support/screen.sh"
+own_screen "Xvfb xdotool xprop import compare openbox" "$@"
 game=$1
-if [ "${2:-}" != --inside ]; then
-  for tool in Xvfb xdotool xprop import compare openbox; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-  done
-  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" --inside
-fi
 
 work=$(mktemp -d)
-source "$(dirname "$0")/../support/screen.sh"
 keep_shots() { if [ -n "${QUORAX_SHOTS:-}" ]; then cp "$work"/*.png "$QUORAX_SHOTS"/ 2>/dev/null; fi; }
 fail() { echo "$1"; kill "$pid" 2>/dev/null; keep_shots; exit 1; }
 unset SDL_VIDEODRIVER

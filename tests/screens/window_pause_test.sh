@@ -3,16 +3,11 @@
 # stands still under the banner, and the game sleeps), P goes on; moving the focus to another
 # window pauses it too. Prints the paused CPU share. Exit 77 (skipped) without the X tools.
 set -u
+source "$(dirname "$0")/../support/screen.sh"
+own_screen "Xvfb xdotool xprop import compare openbox xmessage" "$@"
 game=$1
-if [ "${2:-}" != --inside ]; then
-  for tool in Xvfb xdotool xprop import compare openbox xmessage; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-  done
-  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" --inside
-fi
 
 work=$(mktemp -d)
-source "$(dirname "$0")/../support/screen.sh"
 fail() { echo "$1"; kill "$pid" 2>/dev/null; exit 1; }
 # Ticks (1/100 s on Linux) of CPU the process has used: user plus system time.
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }

@@ -5,16 +5,11 @@
 # changed fails at a check line; --watch plays it back in the window ("REPLAY" over the picture)
 # and ends on the title. Exit 77 (skipped) without the X tools.
 set -u
+source "$(dirname "$0")/../support/screen.sh"
+own_screen "Xvfb xdotool xprop import compare openbox" "$@"
 game=$1 sim=$2
-if [ "${3:-}" != --inside ]; then
-  for tool in Xvfb xdotool xprop import compare openbox; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-  done
-  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" "$sim" --inside
-fi
 
 work=$(mktemp -d)
-source "$(dirname "$0")/../support/screen.sh"
 fail() {
   echo "$1"
   kill "$pid" 2>/dev/null

@@ -11,16 +11,11 @@
 # at most the one expected line about the file on stderr and leaves the file as it was.
 # Screenshots are copied to $QUORAX_SHOTS when it is set. Exit 77 (skipped) without the X tools.
 set -u
+source "$(dirname "$0")/../support/screen.sh"
+own_screen "Xvfb xdotool xprop import convert compare openbox" "$@"
 game=$1
-if [ "${2:-}" != --inside ]; then
-  for tool in Xvfb xdotool xprop import convert compare openbox; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-  done
-  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" --inside
-fi
 
 work=$(mktemp -d)
-source "$(dirname "$0")/../support/screen.sh"
 keep_shots() { if [ -n "${QUORAX_SHOTS:-}" ]; then cp "$work"/*.png "$QUORAX_SHOTS"/ 2>/dev/null; fi; }
 fail() {
   echo "$1"

@@ -2,16 +2,11 @@
 # The real game in a real window under Xvfb: the title shows, F1 starts play, Escape ends the
 # program with exit code 0. Exit 77 (skipped) without Xvfb or xdotool.
 set -u
+source "$(dirname "$0")/../support/screen.sh"
+own_screen "Xvfb xdotool import convert compare" "$@"
 game=$1
-if [ "${2:-}" != --inside ]; then
-  for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-  done
-  exec bash "$(dirname "$0")/../support/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$game" --inside
-fi
 
 work=$(mktemp -d)
-source "$(dirname "$0")/../support/screen.sh"
 fail() { echo "$1"; kill "$pid" 2>/dev/null; exit 1; }
 trap 'rm -rf "$work"' EXIT
 # Unset so that SDL picks the X11 video driver even under a test environment.

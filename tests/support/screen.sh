@@ -1,6 +1,21 @@
-# Sourced by the scripts that look at the real game's window under Xvfb: screenshots of the whole
-# screen, and the conditions they wait for with wait_until. Needs $work, a folder for the pictures.
+# Sourced by the scripts that look at the real game's window under Xvfb: a screen of their own,
+# screenshots of the whole screen, and the conditions they wait for with wait_until. Needs $work, a
+# folder for the pictures.
 source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+
+# own_screen "TOOLS" ARGS...: first thing in a script run with ARGS: skips it (exit 77) when one of
+# TOOLS is missing, and otherwise runs it again with --inside after ARGS, on a 640x480 screen of its
+# own under Xvfb. Inside, it does nothing.
+own_screen() {
+  local tools=$1
+  shift
+  [ "${!#}" = --inside ] && return 0
+  local tool
+  for tool in $tools; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+  done
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "-screen 0 640x480x24" bash "$0" "$@" --inside
+}
 
 # A window manager announces itself on the root window.
 manager_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
