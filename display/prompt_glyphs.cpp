@@ -138,7 +138,8 @@ int DrawShape(PadButton button, int x, int y, int h, SDL_Surface* surface)
 }
 
 // The d-pad: a cross of four dark arms edged in light, with a light dot at each arm's end. The
-// arm of the direction `lit` (if it is one) is gold, its dot dark, so it stands out of the cross.
+// arm of the direction `lit` (if it is one) is cream, its dot dark, so it stands out of the cross
+// on a dark row and on the gold of a focused one alike.
 int DrawDpad(PadButton lit, int x, int y, int h, SDL_Surface* surface)
 {
     const Painter paint(surface);
@@ -159,7 +160,7 @@ int DrawDpad(PadButton lit, int x, int y, int h, SDL_Surface* surface)
         {PadButton::DpadRight, x + h - 1 - arm, y + arm + 1, arm, w - 2, x + h - 2 - dot, down},
     };
     for (const Arm& a : arms) {
-        if (a.direction == lit) paint.Box(a.x, a.y, a.w, a.h, FocusGold);
+        if (a.direction == lit) paint.Box(a.x, a.y, a.w, a.h, FocusEdge);
         paint.Box(a.dotX, a.dotY, dot, dot, a.direction == lit ? FocusInk : Ink);
     }
     return h;

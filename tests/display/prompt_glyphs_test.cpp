@@ -69,16 +69,16 @@ TEST(PromptGlyphs, EverySdlButtonAPlayerMayBindHasAGlyphOfItsOwn)
 }
 
 // A prompt lays out its row by measuring first, so a glyph keeps to the width it measured; a
-// direction is the d-pad with its own arm lit gold, and nothing else is.
+// direction is the d-pad with its own arm lit, and nothing else is.
 TEST(PromptGlyphs, EachGlyphDrawsWithinItsWidthAndADirectionLightsItsArm)
 {
     constexpr int Left = 20, Top = 5, H = PromptGlyphHeight;
-    constexpr Uint8 Gold = 200;
+    constexpr Uint8 Lit = 200;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 30, 8, SDL_PIXELFORMAT_INDEX8);
     ASSERT_NE(surface, nullptr);
     SDL_Color colours[256];
     for (int i = 0; i < 256; ++i) colours[i] = SDL_Color{Uint8(i), Uint8(i), Uint8(i), 255};
-    colours[Gold] = SDL_Color{255, 200, 48, 255};
+    colours[Lit] = SDL_Color{255, 240, 192, 255};
     SDL_SetPaletteColors(surface->format->palette, colours, 0, 256);
     const auto* pixels = static_cast<const Uint8*>(surface->pixels);
     for (InputDevice kind : {InputDevice::Xbox, InputDevice::PlayStation5, InputDevice::Nintendo}) {
@@ -88,15 +88,15 @@ TEST(PromptGlyphs, EachGlyphDrawsWithinItsWidthAndADirectionLightsItsArm)
             const int width = DrawPadButton(kind, button, Left, Top, H, nullptr);
             EXPECT_GT(width, 0) << b;
             EXPECT_EQ(DrawPadButton(kind, button, Left, Top, H, surface), width) << b;
-            int inside = 0, outside = 0, gold = 0, x = 0, y = 0;  // gold's x and y about the middle
+            int inside = 0, outside = 0, lit = 0, x = 0, y = 0;  // the lit pixels' x and y about the middle
             for (int row = 0; row < surface->h; ++row)
                 for (int column = 0; column < surface->w; ++column) {
                     const Uint8 pixel = pixels[row * surface->pitch + column];
                     if (!pixel) continue;
                     const bool within = column >= Left && column < Left + width && row >= Top && row < Top + H;
                     ++(within ? inside : outside);
-                    if (pixel != Gold) continue;
-                    ++gold;
+                    if (pixel != Lit) continue;
+                    ++lit;
                     x += 2 * (column - Left) + 1 - H;
                     y += 2 * (row - Top) + 1 - H;
                 }
@@ -104,7 +104,7 @@ TEST(PromptGlyphs, EachGlyphDrawsWithinItsWidthAndADirectionLightsItsArm)
             EXPECT_EQ(outside, 0) << b;
             const int dx = (button == PadButton::DpadRight) - (button == PadButton::DpadLeft);
             const int dy = (button == PadButton::DpadDown) - (button == PadButton::DpadUp);
-            EXPECT_EQ(gold > 0, dx || dy) << b;
+            EXPECT_EQ(lit > 0, dx || dy) << b;
             EXPECT_EQ((x > 0) - (x < 0), dx) << b;
             EXPECT_EQ((y > 0) - (y < 0), dy) << b;
         }
