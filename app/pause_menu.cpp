@@ -58,12 +58,12 @@ bool HasValue(int item) { return item >= ItemSpeed && item <= ItemFullScreen; }
 
 void ChangeSpeed(int step, bool roundTheEnds)
 {
+    constexpr int count = static_cast<int>(std::size(Speeds));
+    // The settings take no other speed; one that came anyway would count as the full one, the last.
+    const int* at = std::find(std::begin(Speeds), std::end(Speeds), PlayerSettings.speed);
+    const int index = (at == std::end(Speeds) ? count - 1 : static_cast<int>(at - Speeds)) + step;
     Settings next = PlayerSettings;
-    const int* at = std::find(std::begin(Speeds), std::end(Speeds), next.speed);
-    int index = at == std::end(Speeds) ? 2 : static_cast<int>(at - Speeds);
-    index += step;
-    if (roundTheEnds) index = (index + 3) % 3;
-    next.speed = Speeds[std::clamp(index, 0, 2)];
+    next.speed = Speeds[roundTheEnds ? (index + count) % count : std::clamp(index, 0, count - 1)];
     if (next.speed != PlayerSettings.speed) ChoosePlayerSettings(next);
 }
 
