@@ -266,7 +266,7 @@ protected:
     {
         source_ = std::filesystem::current_path();
         for (const auto& entry : std::filesystem::directory_iterator(source_)) {
-            if (entry.path().extension() != ".ogg") Mirror(entry.path(), folder_ / entry.path().filename());
+            if (entry.path().extension() != ".ogg") Mirror(entry.path(), folder_ / entry.path().filename().string());
         }
         folder_.Enter();
         Play::SetUp();
