@@ -69,7 +69,13 @@ await runInChromium(folder, async (browser, url) => {
     await sleep(200);
     await page.keyboard.up(key);
   }
-  const state = (page) => page.evaluate(() => Module.screenState());
+  // The screen and how the game went; not the piece sounding, which depends on how far the music
+  // has come over the network.
+  const state = (page) =>
+    page.evaluate(() => {
+      const { music, ...game } = Module.screenState();
+      return game;
+    });
   const shareShown = (page) => page.locator("#share").isVisible();
   // Starts the game and plays the page's run to its end, Tab held when fast.
   async function watch(page, name, fast) {
