@@ -5,7 +5,7 @@
 
 # quorax_folder_package(TARGET ARCHIVE LIBRARY_PREFIX [FOLDER NAME] [BESIDE FILES...]): the install
 # rules, and TARGET, which packs the folder NAME (by default quorax-<version>), with FILES beside
-# it, into ARCHIVE (a .zip or a .tar.gz) with tools/pack.sh, the same bytes from every build of the
+# it, into ARCHIVE (a .zip or a .tar.gz) with tools/steps/pack.sh, the same bytes from every build of the
 # same files.
 function(quorax_folder_package target archive library_prefix)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" FOLDER BESIDE)
@@ -33,10 +33,10 @@ function(quorax_folder_package target archive library_prefix)
   add_custom_target(${target}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${archive}
     # strip stamps a Windows program with the time, SOURCE_DATE_EPOCH's where that is set.
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/reproducible.sh
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/steps/reproducible.sh
             ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}/${folder} --strip
     ${copy_beside}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/pack.sh ${archive} ${stage} ${folder} ${beside}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/steps/pack.sh ${archive} ${stage} ${folder} ${beside}
     COMMENT "Packing ${archive}"
     VERBATIM)
   add_dependencies(${target} quorax assets)

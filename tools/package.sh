@@ -7,22 +7,22 @@
 # for tools/arm64/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/reproducible.sh
+source tools/steps/reproducible.sh
 arch=${1:-} build=${2:-build-package}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cross=(-DBUILD_TESTING=OFF) targets=(quorax icons packaging_files)
 if [ -n "$arch" ]; then
-  bash tools/install-packages.sh --"$arch" >&2
+  bash tools/steps/install-packages.sh --"$arch" >&2
   # dpkg-buildflags then gives that processor's flags, and dpkg-shlibdeps reads its libraries.
   triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
   eval "$(CC=$triplet-gcc dpkg-architecture -a"$arch" -s)"
-  source tools/build-steps.sh
+  source tools/steps/build-steps.sh
   native_data >&2
   cross=("-DCMAKE_TOOLCHAIN_FILE=cmake/$triplet.cmake" -DQUORAX_NATIVE_BUILD="$native" -DBUILD_TESTING=ON)
   # The icons are the native build's.
   targets=(quorax packaging_files)
 else
-  bash tools/install-packages.sh --tests >&2
+  bash tools/steps/install-packages.sh --tests >&2
 fi
 eval "$(dpkg-buildflags --export=sh)"
 {
@@ -35,7 +35,7 @@ eval "$(dpkg-buildflags --export=sh)"
   cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
   rm -f "$build"/quorax_*.deb
   # CPack keeps the modes of the folders it installs into, which the umask makes; its times are
-  # SOURCE_DATE_EPOCH's (tools/reproducible.sh).
+  # SOURCE_DATE_EPOCH's (tools/steps/reproducible.sh).
   (cd "$build" && umask 022 && cpack -G DEB)
 } >&2
 deb=$(ls "$build"/quorax_*.deb)

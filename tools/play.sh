@@ -2,8 +2,8 @@
 # Installs the packages, builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-packages.sh
-cmake -S . -B build -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target quorax
+bash tools/steps/install-packages.sh
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
 cd build/bin
 exec ./quorax

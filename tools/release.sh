@@ -15,7 +15,7 @@ if [ -n "$(git status --porcelain)" ]; then
   git status --short >&2
   exit 1
 fi
-source tools/reproducible.sh
+source tools/steps/reproducible.sh
 version=$(sed -n 's/^project(quorax VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 out=$repo/build-release
 source=$out/source
@@ -39,14 +39,14 @@ step() {
   echo "$((SECONDS - began)) s"
 }
 export QUORAX_NATIVE_BUILD=$source/build-native
-step packages bash tools/install-packages.sh --release
-step data-files bash -c 'source tools/build-steps.sh && native_data'
+step packages bash tools/steps/install-packages.sh --release
+step data-files bash -c 'source tools/steps/build-steps.sh && native_data'
 step debian-amd64 bash tools/package.sh
 step windows bash tools/windows/package.sh
 step web bash tools/web/build.sh
 step portable-x86_64 bash tools/linux/portable.sh
 step arm64 bash tools/arm64/package.sh
-step buildinfo bash -c "bash tools/buildinfo.sh >'$out/quorax-$version.buildinfo'"
+step buildinfo bash -c "bash tools/steps/buildinfo.sh >'$out/quorax-$version.buildinfo'"
 
 artifacts=(
   "build-package/quorax_${version}_amd64.deb"

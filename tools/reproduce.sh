@@ -14,7 +14,7 @@ first=$repo/build-release
 if [ ! -f "$first/SHA256SUMS" ] || [ "$(git -C "$first/source" rev-parse HEAD 2>/dev/null)" != "$(git rev-parse HEAD)" ]; then
   bash tools/release.sh
 fi
-bash tools/install-packages.sh --release >/dev/null
+bash tools/steps/install-packages.sh --release >/dev/null
 other=$(mktemp -d "${TMPDIR:-/tmp}/quorax-second-builder.XXXXXXXXXX")
 trap 'rm -rf "$other"' EXIT
 mkdir "$other/home"

@@ -6,16 +6,16 @@
 # bytes; fails if any of them leaves something in the temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-packages.sh --tests
-source tools/builds.sh
+bash tools/steps/install-packages.sh --tests
+source tools/steps/builds.sh
 before=$(leftovers)
 build_plain
 test_plain
 build_sanitized
 test_sanitized
-bash tools/fuzz.sh
-bash tools/soak.sh
-bash tools/package-test.sh
+bash tools/checks/fuzz.sh
+bash tools/checks/soak.sh
+bash tools/checks/package-test.sh
 # The Windows build takes the plain build's data files.
 QUORAX_NATIVE_BUILD=build-test bash tools/windows/package.sh
 QUORAX_NATIVE_BUILD=build-test bash tools/windows/test.sh
@@ -27,5 +27,5 @@ QUORAX_NATIVE_BUILD=build-test bash tools/linux/test.sh
 # And the arm64 package and portable folder.
 QUORAX_NATIVE_BUILD=build-test bash tools/arm64/test.sh
 # Every download those made, packed again under another umask, time zone and locale.
-QUORAX_NATIVE_BUILD=build-test bash tools/repack-test.sh
+QUORAX_NATIVE_BUILD=build-test bash tools/checks/repack-test.sh
 no_new_leftovers "$before"

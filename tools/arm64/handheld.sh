@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-arm64/handheld}
-source tools/build-steps.sh
+source tools/steps/build-steps.sh
 native_data
 source tools/arm64/build-system.sh
 system=$(build_system)

@@ -9,7 +9,7 @@
 # (QUORAX_NATIVE_BUILD, by default build-native/, made when they are missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/install-packages.sh --arm64
+bash tools/steps/install-packages.sh --arm64
 deb=$(bash tools/package.sh arm64 build-arm64/debian | tail -1)
 tarball=$(bash tools/linux/portable.sh aarch64 build-arm64/portable | tail -1)
 zip=$(bash tools/arm64/handheld.sh build-arm64/handheld | tail -1)

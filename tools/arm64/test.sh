@@ -9,7 +9,7 @@
 # played in 12, and the handheld zip played through its launcher in 11. Run as root.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/install-packages.sh --arm64
+bash tools/steps/install-packages.sh --arm64
 repo=$(pwd)
 native=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
 made=$(QUORAX_NATIVE_BUILD=$native bash tools/arm64/package.sh | tail -3)
@@ -25,7 +25,7 @@ cmake --build build-arm64/debian -j"$(nproc)"
 (cd build-arm64/debian && ctest --output-on-failure -j"$(nproc)")
 echo "arm64: every cross-built GoogleTest program passed under qemu"
 
-source tools/same-replays.sh
+source tools/steps/same-replays.sh
 for build in debian portable handheld; do
   # The handheld build's SDL is in bin/lib/, as in its zip.
   sim() { (cd "build-arm64/$build/bin" && LD_LIBRARY_PATH=lib ./quorax-sim "$1" "$2"); }

@@ -1,6 +1,6 @@
 # Sourced by the tests that run a build in a bare Debian, one with nothing of the game's libraries:
 # made once with debootstrap and kept in the cache folder, each test then on a fresh copy.
-source "$(dirname "${BASH_SOURCE[0]}")/../source-packages.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../steps/source-packages.sh"
 
 # The archive this machine installs from.
 archive_uri() {

@@ -4,7 +4,7 @@
 # (the build's log goes to stderr). Linked into the program, they are found wherever the folder is
 # and whatever LD_LIBRARY_PATH names. SDL opens its display and sound back ends (X11, Wayland,
 # KMSDRM, PipeWire, PulseAudio, ALSA) at run time, so the program needs none of them installed;
-# their development packages must be here at build time (tools/install-packages.sh --linux), or
+# their development packages must be here at build time (tools/steps/install-packages.sh --linux), or
 # SDL's CMake leaves the back end out without a word: tools/linux/test.sh checks what came in.
 # The cache is keyed like the Windows one; QUORAX_CACHE overrides its folder.
 # With a PROCESSOR argument other than this machine's (aarch64), it cross-builds with Debian's
@@ -21,12 +21,12 @@ if [ "$processor" != "$(uname -m)" ]; then
   toolchain=$(realpath "$(dirname "$0")/../../cmake/$processor-linux-gnu.cmake")
 fi
 
-source "$(dirname "$0")/../source-packages.sh"
+source "$(dirname "$0")/../steps/source-packages.sh"
 versions=$(source_versions "${sources[@]}")
 # A fix of SDL's own, for a system with libX11 and libXext alone (the patch says why).
 fix=$(dirname "$0")/sdl-warp-without-xinput2.patch
 open_prefix linux-$processor${2:+-$2} "$versions
-$(cat "$0" "$fix" "$(dirname "$0")/../source-packages.sh" $toolchain)
+$(cat "$0" "$fix" "$(dirname "$0")/../steps/source-packages.sh" $toolchain)
 $($compiler --version | head -1)"
 jobs=$(nproc)
 

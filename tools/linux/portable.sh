@@ -10,13 +10,13 @@ cd "$(dirname "$0")/../.."
 processor=${1:-$(uname -m)} build=${2:-build-portable}
 cross=()
 if [ "$processor" = "$(uname -m)" ]; then
-  bash tools/install-packages.sh --linux
+  bash tools/steps/install-packages.sh --linux
 else
-  bash tools/install-packages.sh --arm64
+  bash tools/steps/install-packages.sh --arm64
   cross=("-DCMAKE_TOOLCHAIN_FILE=cmake/$processor-linux-gnu.cmake")
 fi
 jobs=$(nproc)
-source tools/build-steps.sh
+source tools/steps/build-steps.sh
 native_data
 libraries "linux $processor" tools/linux/deps.sh "$processor"
 # CMake keeps the libraries it found in its cache: a new prefix (a changed recipe) configures afresh.

@@ -6,7 +6,7 @@
 # (made once and cached), once with LD_LIBRARY_PATH naming Debian's own SDL. Run as root.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/install-packages.sh --linux
+bash tools/steps/install-packages.sh --linux
 repo=$(pwd)
 native=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
 tarball=$repo/$(QUORAX_NATIVE_BUILD=$native bash tools/linux/portable.sh | tail -1)
@@ -34,7 +34,7 @@ HOME=$work/home XDG_DATA_HOME='' sh "$folder/install-menu-entry.sh" --remove >/d
 echo "linux: install-menu-entry.sh writes a valid entry for the folder where it is, and --remove takes it away"
 
 portable_sim() { (cd "$(dirname "$sim")" && ./quorax-sim "$1" "$2"); }
-source tools/same-replays.sh
+source tools/steps/same-replays.sh
 same_replays portable "$native" "$work" portable_sim
 
 source tools/linux/bare-system.sh

@@ -7,10 +7,10 @@
 # a fresh machine: it installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/install-packages.sh --web
+bash tools/steps/install-packages.sh --web
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
-source tools/build-steps.sh
+source tools/steps/build-steps.sh
 native_data
 libraries web tools/web/deps.sh
 # The page's program travels to every player: built for size, which in the browser costs the

@@ -4,7 +4,7 @@
 # on stdout (the build's log goes to stderr). The cache lies outside the build tree, keyed by the
 # source packages' versions, this script and the compiler's version, so a changed recipe or a
 # Debian update builds afresh and anything else takes a second. QUORAX_CACHE overrides the cache
-# folder. Needs a deb-src entry and Emscripten (tools/install-packages.sh --web).
+# folder. Needs a deb-src entry and Emscripten (tools/steps/install-packages.sh --web).
 #
 # SDL's and SDL2_mixer's own build scripts spend minutes testing the compiler; for Emscripten SDL
 # ships a fixed configuration header (SDL_config_emscripten.h), so their sources are compiled
@@ -14,7 +14,7 @@ sources=(libsdl2 libsdl2-mixer libsdl2-ttf freetype)
 # Debian's emcc finds the JavaScript parser it runs under the machine's node here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-source "$(dirname "$0")/../source-packages.sh"
+source "$(dirname "$0")/../steps/source-packages.sh"
 versions=$(source_versions "${sources[@]}")
 open_prefix web "$versions
 $(emcc --version | head -1)

@@ -10,13 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # ImageMagick, which judges the screenshots, comes with the tests' packages.
-bash tools/install-packages.sh --tests
+bash tools/steps/install-packages.sh --tests
 native=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 node_sim() { (cd build-web-node/bin && node --no-experimental-fetch quorax-sim.js "$1" "$2"); }
-source tools/same-replays.sh
+source tools/steps/same-replays.sh
 same_replays web "$native" "$work" node_sim
 
 # What a player downloads, before the server compresses it.

@@ -2,11 +2,11 @@
 # Cross-builds quorax.exe, quorax-sim.exe and the test programs for 64-bit Windows in
 # build-windows/, with the data files of a native build (QUORAX_NATIVE_BUILD, by default
 # build-native/, made here when its files are missing) and the libraries of tools/windows/deps.sh.
-# Run from anywhere; needs tools/install-packages.sh --windows.
+# Run from anywhere; needs tools/steps/install-packages.sh --windows.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
-source tools/build-steps.sh
+source tools/steps/build-steps.sh
 native_data
 libraries windows tools/windows/deps.sh
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -4,16 +4,16 @@
 # stderr). The cache lies outside the build tree, keyed by the source packages' versions and by this
 # script and the toolchain file, so a changed recipe or a Debian update builds afresh and anything
 # else takes seconds. QUORAX_CACHE overrides the cache folder. Needs a deb-src entry and the MinGW
-# packages (tools/install-packages.sh --windows).
+# packages (tools/steps/install-packages.sh --windows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain=$top/cmake/mingw-w64.cmake
 sources=(libsdl2 libsdl2-mixer libsdl2-ttf freetype)
 
-source "$(dirname "$0")/../source-packages.sh"
+source "$(dirname "$0")/../steps/source-packages.sh"
 versions=$(source_versions "${sources[@]}")
 open_prefix windows "$versions
-$(cat "$0" "$toolchain" "$(dirname "$0")/../source-packages.sh")"
+$(cat "$0" "$toolchain" "$(dirname "$0")/../steps/source-packages.sh")"
 jobs=$(nproc)
 # The DLLs without libgcc's DLL; CMake adds the toolchain's own linker flags to these.
 export LDFLAGS=-static-libgcc

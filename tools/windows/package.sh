@@ -4,7 +4,7 @@
 # and leaves build-windows/quorax-<version>-win64.zip, whose path it prints last.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/install-packages.sh --windows
+bash tools/steps/install-packages.sh --windows
 bash tools/windows/build.sh
 cmake --build build-windows --target zip
 ls build-windows/quorax-*-win64.zip

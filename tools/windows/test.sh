@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # Xvfb, openbox, xdotool and ImageMagick come with the tests' packages.
-bash tools/install-packages.sh --tests
+bash tools/steps/install-packages.sh --tests
 repo=$(pwd)
 native=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
 zip=$(ls "$repo"/build-windows/quorax-*-win64.zip)
@@ -46,7 +46,7 @@ echo "windows: every cross-built GoogleTest program passed under Wine (skipped: 
 
 # Windows ends its text lines with CR LF.
 windows_sim() { (cd build-windows/bin && $wine quorax-sim.exe "$1" "Z:$2" | tr -d '\r'); }
-source tools/same-replays.sh
+source tools/steps/same-replays.sh
 same_replays windows "$native" "$work" windows_sim
 
 # The zip unpacked outside the build tree, its game started from another folder.

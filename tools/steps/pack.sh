@@ -2,7 +2,7 @@
 # pack.sh ARCHIVE FOLDER NAMES...: packs NAMES (files or folders in FOLDER) into ARCHIVE, a .zip or
 # a .tar.gz, so that the same files give the same bytes whoever packs them, wherever, whenever and
 # under whatever umask, time zone and locale: names in byte order, every time SOURCE_DATE_EPOCH
-# (tools/reproducible.sh), owner root, modes 755 for folders and programs and 644 for the rest.
+# (tools/steps/reproducible.sh), owner root, modes 755 for folders and programs and 644 for the rest.
 # The files in FOLDER are given those times and modes first.
 set -euo pipefail
 archive=$(realpath -m "$1") folder=$2

@@ -5,7 +5,7 @@
 # a sanitizer report, or when the two builds do not end in the same printed state.
 #   soak.sh [SEED] [PLAIN_BUILD] [SANITIZER_BUILD]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seed=${1:-10}
 plain=${2:-build-test}
 sanitized=${3:-build-sanitize}

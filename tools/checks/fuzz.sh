@@ -4,7 +4,7 @@
 # starting from the generated game files and hand-made edge files. Builds with clang in a folder
 # of its own. A crash, leak, sanitizer report or hang fails, and the failing input is printed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seconds=${QUORAX_FUZZ_SECONDS:-30}
 dir=build-fuzz
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

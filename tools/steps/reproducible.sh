@@ -1,6 +1,6 @@
-# Sourced by every script that builds a download (through tools/build-steps.sh, and by
+# Sourced by every script that builds a download (through tools/steps/build-steps.sh, and by
 # tools/package.sh): what makes two builds of the same commit give the same bytes, wherever and
-# whenever they run. The archives themselves are packed by tools/pack.sh. Run as
+# whenever they run. The archives themselves are packed by tools/steps/pack.sh. Run as
 # "bash reproducible.sh COMMAND...", it runs COMMAND with these settings.
 
 # The one time every build stamps into what it makes (the archives' file times, the Debian
@@ -8,7 +8,7 @@
 # CMakeLists.txt's time.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$(dirname "${BASH_SOURCE[0]}")" log -1 --format=%ct 2>/dev/null ||
-    stat -c %Y "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
+    stat -c %Y "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
 fi
 export SOURCE_DATE_EPOCH
 

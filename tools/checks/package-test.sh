@@ -3,7 +3,7 @@
 # that holds none of its files (under Xvfb with a window manager), then removes the package and
 # checks that nothing of it is left in /usr. Run as root, as CI does.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 repo=$(pwd)
 shot=$repo/build-package/installed-game.png
 
@@ -48,7 +48,7 @@ installed=$(dpkg -L quorax | grep '^/usr/')
 version=$(/usr/games/quorax --version | sed -n 1p)
 [ "$version" = "quorax $(dpkg-query -W -f='${Version}' quorax)" ] || { echo "wrong --version: $version" >&2; exit 1; }
 echo "installed game: --version prints \"$version\""
-bash "$repo/tests/support/xvfb.sh" '-screen 0 1024x768x24' bash "$repo/tools/package-test.sh" --play
+bash "$repo/tests/support/xvfb.sh" '-screen 0 1024x768x24' bash "$repo/tools/checks/package-test.sh" --play
 
 apt-get remove -y quorax
 left=0

@@ -4,11 +4,11 @@
 # locale, must come out the same bytes, or a release could not be reproduced. The native build
 # whose data files the cross builds took is QUORAX_NATIVE_BUILD. Run as root.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 repo=$(pwd)
 QUORAX_NATIVE_BUILD=$(realpath -m "${QUORAX_NATIVE_BUILD:-build-native}")
 export QUORAX_NATIVE_BUILD
-source tools/reproducible.sh
+source tools/steps/reproducible.sh
 source tools/arm64/build-system.sh
 differ=0
 log=$(mktemp)

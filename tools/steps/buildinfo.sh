@@ -5,9 +5,9 @@
 # and the compiler of the Debian 11 system that builds the handheld zip. Two builds that print
 # the same can be expected to make the same bytes. Run after the builds, from the repository.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/reproducible.sh
-source tools/source-packages.sh
+cd "$(dirname "$0")/../.."
+source tools/steps/reproducible.sh
+source tools/steps/source-packages.sh
 first_line() { "$@" 2>&1 | head -1; }
 
 echo "Source: quorax"

@@ -3,10 +3,10 @@
 # machine that is compiling something else: every test that waits on real time must still pass.
 #   busy-test.sh [RUNS]   (1 by default; each run prints its time)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 runs=${1:-1}
-bash tools/install-packages.sh --tests
-source tools/builds.sh
+bash tools/steps/install-packages.sh --tests
+source tools/steps/builds.sh
 build_plain
 build_sanitized
 before=$(leftovers)

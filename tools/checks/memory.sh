@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Where the game's memory stands, measured the same way every time:
-#   bash tools/memory.sh [BIN_FOLDER]     (default build-test/bin)
+#   bash tools/checks/memory.sh [BIN_FOLDER]     (default build-test/bin)
 # - resident memory of the game itself, headless (SDL's dummy video and audio), two seconds into
 #   the title;
 # - the largest resident size of the simulator in land 4, after walking for ten seconds of play;
 # - with heaptrack installed: the game's own heap at its peak on that same walk.
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 bin=$(cd "${1:-$top/build-test/bin}" && pwd)
 source "$top/tests/support/wait_until.sh"
 work=$(mktemp -d)
