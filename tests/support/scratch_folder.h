@@ -31,3 +31,5 @@ void Mirror(const std::filesystem::path& file, const std::filesystem::path& at);
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 void WriteText(const std::filesystem::path& file, const std::string& text);
+// The whole file, byte for byte; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file);
