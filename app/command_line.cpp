@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* HelpText =
-    "Usage: quorax [--help | --version] [--touch] [--record RUN] [--watch RUN]\n"
+    "Usage: quorax [--help | --version] [--touch] [--no-demo] [--record RUN] [--watch RUN]\n"
     "\n"
     "QUORAX, a side-scrolling action game: walk, jump, punch and fire through five lands\n"
     "and beat their bosses. It starts full screen; with no arguments it just plays.\n"
