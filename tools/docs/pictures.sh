@@ -36,9 +36,8 @@ keep() {
   fi
 }
 
-# The run's key lines up to its 600th frame, without its header (whose counts are the whole run's).
-awk -v frames=600 '/^#/ { next } { n = $1; if (done + n > frames) n = frames - done; if (n > 0) { $1 = n; print } done += $1 }' \
-  tests/replays/win_from_F1.run >"$work/play.txt"
+# The run's first 600 frames, cut as the title's demos are.
+cmake -DRUN=tests/replays/win_from_F1.run -DFRAMES=600 -DOUT="$work/play.txt" -P tools/demo/cut_run.cmake
 (cd "$native/bin" && ./quorax-sim --screenshot "$work/play.bmp" "$work/play.txt" >/dev/null)
 keep "$work/play.bmp" play.png
 
